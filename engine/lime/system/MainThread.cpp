@@ -1,0 +1,39 @@
+#include "lime/system/MainThread.h"
+
+#include <deque>
+#include <mutex>
+
+namespace lime::system {
+
+namespace {
+
+struct TaskQueue {
+    std::mutex lock;
+    std::deque<std::function<void()>> tasks;
+};
+
+TaskQueue& queue() {
+    static TaskQueue instance;
+    return instance;
+}
+
+}  // namespace
+
+void runOnMainThread(std::function<void()> task) {
+    if (!task) return;
+    auto& q = queue();
+    const std::lock_guard<std::mutex> hold(q.lock);
+    q.tasks.push_back(std::move(task));
+}
+
+void drainMainThreadQueue() {
+    std::deque<std::function<void()>> due;
+    {
+        auto& q = queue();
+        const std::lock_guard<std::mutex> hold(q.lock);
+        due.swap(q.tasks);
+    }
+    for (auto& task : due) task();
+}
+
+}  // namespace lime::system
