@@ -1,0 +1,37 @@
+// Loaded assets kept by id so that a sound asked for twice is read once.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace openfl::media {
+class Sound;
+}
+
+namespace openfl::utils {
+
+class AssetCache {
+public:
+    bool hasSound(std::string_view id) const { return sounds_.find(id) != sounds_.end(); }
+    std::shared_ptr<openfl::media::Sound> getSound(std::string_view id) const {
+        const auto found = sounds_.find(id);
+        return found == sounds_.end() ? nullptr : found->second;
+    }
+    void setSound(const std::string& id, std::shared_ptr<openfl::media::Sound> sound) {
+        if (sound) sounds_[id] = std::move(sound);
+    }
+    bool removeSound(std::string_view id) {
+        const auto found = sounds_.find(id);
+        if (found == sounds_.end()) return false;
+        sounds_.erase(found);
+        return true;
+    }
+    void clear() { sounds_.clear(); }
+
+private:
+    std::map<std::string, std::shared_ptr<openfl::media::Sound>, std::less<>> sounds_;
+};
+
+}  // namespace openfl::utils
