@@ -1,0 +1,39 @@
+// Decodes an Ogg Vorbis stream held in memory to interleaved stereo float, with sample-accurate seeks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace backend::audio {
+
+using EncodedBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+class VorbisDecoder {
+public:
+    // Null when the bytes are no Ogg Vorbis stream or its length cannot be known.
+    static std::unique_ptr<VorbisDecoder> open(EncodedBytes bytes);
+    ~VorbisDecoder();
+    VorbisDecoder(const VorbisDecoder&) = delete;
+    VorbisDecoder& operator=(const VorbisDecoder&) = delete;
+
+    int sampleRate() const { return sampleRate_; }
+    int channels() const { return channels_; }
+    std::int64_t totalFrames() const { return totalFrames_; }
+
+    // Positions the decoder so that the next read starts at `frame` exactly.
+    bool seek(std::int64_t frame);
+    // Decodes up to `frames` stereo frames into `out`; fewer at the end of the data, 0 when nothing is left
+    // or the rest cannot be decoded. Mono is doubled; of more channels the first two are kept.
+    std::int64_t read(float* out, std::int64_t frames);
+
+private:
+    struct Impl;
+    explicit VorbisDecoder(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+    int sampleRate_ = 0;
+    int channels_ = 0;
+    std::int64_t totalFrames_ = 0;
+};
+
+}  // namespace backend::audio

@@ -1,0 +1,51 @@
+#include "openfl/media/Sound.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace openfl::media {
+
+namespace {
+
+// Up to this long a sound is kept decoded (about 3 MB at 48 kHz stereo); music and songs stream.
+constexpr double kLongestDecodedWholeMs = 8000;
+
+}  // namespace
+
+std::shared_ptr<Sound> Sound::fromBytes(std::vector<std::uint8_t> bytes) {
+    auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    const auto decoder = backend::audio::VorbisDecoder::open(shared);
+    if (!decoder || decoder->totalFrames() == 0) return nullptr;
+    std::shared_ptr<Sound> sound(new Sound(std::move(shared)));
+    sound->sampleRate_ = decoder->sampleRate();
+    sound->frames_ = decoder->totalFrames();
+    sound->length_ = static_cast<double>(sound->frames_) * 1000.0 / sound->sampleRate_;
+    return sound;
+}
+
+std::shared_ptr<Sound> Sound::fromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return fromBytes(std::move(bytes));
+}
+
+bool Sound::playsFromMemory() const {
+    return length_ <= kLongestDecodedWholeMs;
+}
+
+std::shared_ptr<const backend::audio::PcmBuffer> Sound::decoded() const {
+    const std::lock_guard<std::mutex> hold(decodedLock_);
+    if (auto kept = decoded_.lock()) return kept;
+    const auto decoder = openDecoder();
+    if (!decoder) return nullptr;
+    auto pcm = backend::audio::PcmBuffer::decode(*decoder);
+    decoded_ = pcm;
+    return pcm;
+}
+
+std::unique_ptr<backend::audio::VorbisDecoder> Sound::openDecoder() const {
+    return backend::audio::VorbisDecoder::open(bytes_);
+}
+
+}  // namespace openfl::media

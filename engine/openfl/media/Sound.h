@@ -1,0 +1,46 @@
+// An Ogg Vorbis sound as the asset cache keeps it: the encoded bytes, with the length read at load.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "backend/audio/PcmBuffer.h"
+#include "backend/audio/VorbisDecoder.h"
+
+namespace openfl::media {
+
+class Sound {
+public:
+    // Null when the bytes are no Ogg Vorbis stream with anything in it to play.
+    static std::shared_ptr<Sound> fromBytes(std::vector<std::uint8_t> bytes);
+    // Null when the file cannot be read or is no Ogg Vorbis stream.
+    static std::shared_ptr<Sound> fromFile(const std::string& path);
+
+    // Milliseconds.
+    double length() const { return length_; }
+    int sampleRate() const { return sampleRate_; }
+    std::int64_t frames() const { return frames_; }
+    std::size_t byteSize() const { return bytes_->size(); }
+
+    // Short sounds are decoded whole when loaded; longer ones are decoded as they play.
+    bool playsFromMemory() const;
+    // The whole sound decoded; shared while any player still holds it.
+    std::shared_ptr<const backend::audio::PcmBuffer> decoded() const;
+    // A decoder of its own for a player that streams it.
+    std::unique_ptr<backend::audio::VorbisDecoder> openDecoder() const;
+
+private:
+    explicit Sound(backend::audio::EncodedBytes bytes) : bytes_(std::move(bytes)) {}
+
+    backend::audio::EncodedBytes bytes_;
+    double length_ = 0;
+    int sampleRate_ = 0;
+    std::int64_t frames_ = 0;
+    mutable std::mutex decodedLock_;
+    mutable std::weak_ptr<const backend::audio::PcmBuffer> decoded_;
+};
+
+}  // namespace openfl::media
