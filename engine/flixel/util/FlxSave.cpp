@@ -1,0 +1,260 @@
+#include "flixel/util/FlxSave.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "dynamic/Json.h"
+#include "haxe/Log.h"
+
+namespace flixel::util {
+
+namespace fs = std::filesystem;
+using haxe::Dynamic;
+
+struct FlxSave::Slot {
+    std::string name;
+    std::string path;
+    std::optional<fs::path> file;  // none: the slot lives in memory only
+    Dynamic data = Dynamic::record();
+};
+
+namespace {
+
+struct SlotTable {
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<FlxSave::Slot>> slots;
+    std::string company;
+    std::string file;
+};
+
+SlotTable& table() {
+    static SlotTable instance;
+    return instance;
+}
+
+bool isNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
+}
+
+// Letters, digits, "-", "_", "." (and "/" between folders when allowed), never "..", never absolute.
+bool isValidName(const std::string& text, bool slashesAllowed) {
+    if (text.find("..") != std::string::npos) return false;
+    if (!text.empty() && (text.front() == '/' || text.back() == '/')) return false;
+    if (text.find("//") != std::string::npos) return false;
+    for (char c : text)
+        if (!isNameCharacter(c) && !(slashesAllowed && c == '/')) return false;
+    return true;
+}
+
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Renames the file aside without ever replacing another file: link to a free name, then unlink.
+void keepAside(const fs::path& file) {
+    const std::string base = file.string() + ".damaged-" + timestamp();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string aside = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+        if (::link(file.c_str(), aside.c_str()) == 0) {
+            ::unlink(file.c_str());
+            TRACE("save file " + file.string() + " could not be read; kept as " + aside);
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    // Folders and files on file systems without hard links: a plain rename to a name checked to be free.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string aside = base + "-r" + std::to_string(attempt);
+        std::error_code failed;
+        if (fs::exists(aside, failed)) continue;
+        fs::rename(file, aside, failed);
+        if (!failed)
+            TRACE("save file " + file.string() + " could not be read; kept as " + aside);
+        else
+            TRACE("save file " + file.string() + " could not be read nor moved aside: " + failed.message());
+        return;
+    }
+}
+
+// The slot's record from its file: empty when there is none, kept aside when it is damaged.
+Dynamic loadRecord(const fs::path& file) {
+    std::error_code failed;
+    if (!fs::exists(fs::symlink_status(file, failed))) return Dynamic::record();
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (in && !in.bad() && fs::is_regular_file(file, failed)) {
+        try {
+            Dynamic record = haxe::Json::parse(text.str());
+            if (record.isRecord()) return record;
+        } catch (const haxe::JsonError& error) {
+            TRACE("save file " + file.string() + ": " + error.what());
+        }
+    }
+    keepAside(file);
+    return Dynamic::record();
+}
+
+bool writeAll(int descriptor, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+void syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+// Temporary file in the slot's folder, synced, renamed over the slot's file.
+bool writeAtomically(const fs::path& file, const std::string& text) {
+    std::error_code failed;
+    fs::create_directories(file.parent_path(), failed);
+    std::string temporary = file.string() + ".tmp-XXXXXX";
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        TRACE("save file " + file.string() + " not written: " + std::strerror(errno));
+        return false;
+    }
+    const bool written = writeAll(descriptor, text) && ::fsync(descriptor) == 0;
+    const int writeError = errno;
+    const bool closed = ::close(descriptor) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int error = written && closed ? errno : writeError;
+        ::unlink(temporary.c_str());
+        TRACE("save file " + file.string() + " not written: " + std::strerror(error));
+        return false;
+    }
+    syncFolder(file.parent_path());
+    return true;
+}
+
+bool flushSlot(const FlxSave::Slot& slot) {
+    if (!slot.file) {
+        TRACE("save slot " + slot.name + " is not stored anywhere; not written");
+        return false;
+    }
+    std::string text;
+    try {
+        text = haxe::Json::stringify(slot.data);
+    } catch (const std::exception& error) {
+        TRACE("save slot " + slot.name + " not written: " + error.what());
+        return false;
+    }
+    return writeAtomically(*slot.file, text);
+}
+
+std::optional<fs::path> locationOf(const std::string& name, const std::string& path) {
+    if (name.empty() || !isValidName(name, false) || !isValidName(path, true)) {
+        TRACE("save slot \"" + haxe::Log::sanitize(name) + "\" in \"" + haxe::Log::sanitize(path) +
+              "\": not a valid name or path; the slot is kept in memory only");
+        return std::nullopt;
+    }
+    const fs::path folder = FlxSave::storageFolder();
+    if (folder.empty()) return std::nullopt;
+    return (path.empty() ? folder : folder / path) / (name + ".json");
+}
+
+}  // namespace
+
+fs::path FlxSave::storageFolder() {
+    fs::path root;
+    if (const char* override = std::getenv(kRootVariable); override && *override)
+        root = override;
+    else if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data && data[0] == '/')
+        root = data;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        root = fs::path(home) / ".local" / "share";
+    else
+        return {};
+    for (const std::string* part : {&table().company, &table().file}) {
+        if (part->empty()) continue;
+        if (!isValidName(*part, false)) {
+            TRACE("application name \"" + haxe::Log::sanitize(*part) + "\" cannot name a folder");
+            return {};
+        }
+        root /= *part;
+    }
+    return root;
+}
+
+void FlxSave::setApplicationNames(const std::string& company, const std::string& file) {
+    table().company = company;
+    table().file = file;
+}
+
+bool FlxSave::bind(const std::string& slotName, const std::string& slotPath) {
+    auto& slot = table().slots[{slotName, slotPath}];
+    if (!slot) {
+        slot = std::make_shared<Slot>();
+        slot->name = slotName;
+        slot->path = slotPath;
+        slot->file = locationOf(slotName, slotPath);
+        if (slot->file) slot->data = loadRecord(*slot->file);
+    }
+    slot_ = slot;
+    data = slot->data;
+    name = slotName;
+    path = slotPath;
+    return slot->file.has_value();
+}
+
+bool FlxSave::flush() {
+    if (!slot_) {
+        TRACE("no save slot bound; nothing written");
+        return false;
+    }
+    slot_->data = data;
+    return flushSlot(*slot_);
+}
+
+bool FlxSave::erase() {
+    if (!slot_) return false;
+    for (const auto& fieldName : slot_->data.fieldNames()) slot_->data.remove(fieldName);
+    data = slot_->data;
+    if (!slot_->file) return true;
+    std::error_code failed;
+    fs::remove(*slot_->file, failed);
+    return !failed;
+}
+
+std::optional<fs::path> FlxSave::file() const {
+    if (!slot_) return std::nullopt;
+    return slot_->file;
+}
+
+bool FlxSave::flushAll() {
+    bool allWritten = true;
+    for (const auto& [key, slot] : table().slots)
+        if (slot->file && !flushSlot(*slot)) allWritten = false;
+    return allWritten;
+}
+
+void FlxSave::forgetAllSlots() {
+    table().slots.clear();
+}
+
+}  // namespace flixel::util
