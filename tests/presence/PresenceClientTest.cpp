@@ -14,7 +14,6 @@ using namespace std::chrono_literals;
 using presence::Opcode;
 using presence_test::eventually;
 using presence_test::PresencePeer;
-using presence_test::TempFolder;
 
 namespace {
 
