@@ -1,5 +1,6 @@
 #include "online/Gateway.h"
 
+#include "dynamic/Json.h"
 #include "haxe/Log.h"
 #include "lime/system/MainThread.h"
 #include "online/HttpsUrl.h"
@@ -14,26 +15,26 @@ bool sameHttps(const HttpsSettings& a, const HttpsSettings& b) {
 }
 
 std::string refusalText(const Record& reply) {
-    const auto error = reply.find("error");
-    if (error != reply.end() && error->is_object()) {
-        const auto message = error->find("message");
-        if (message != error->end() && message->is_string()) return message->get<std::string>();
-    }
-    return "no reason given";
+    const Record message = reply["error"]["message"];
+    return message.isString() ? message.toString() : "no reason given";
 }
 
 }  // namespace
 
 ReadReply readReply(const std::string& body) {
     ReadReply read;
-    read.reply = Record::parse(body, nullptr, false);
-    if (read.reply.is_discarded() || !read.reply.is_object()) {
+    try {
+        read.reply = haxe::Json::parse(body);
+    } catch (const haxe::JsonError&) {
+        read.reply = Record();
+    }
+    if (!read.reply.isRecord()) {
         read.reply = Record();
         read.failure = "the reply is not a JSON object";
         return read;
     }
-    const auto success = read.reply.find("success");
-    if (success != read.reply.end() && *success == false) {
+    const Record success = read.reply["success"];
+    if (success.isBool() && !success.toBool()) {
         read.failure = "refused: " + refusalText(read.reply);
         read.reply = Record();
     }

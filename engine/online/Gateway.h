@@ -6,14 +6,13 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "dynamic/Dynamic.h"
 #include "online/HttpsClient.h"
 #include "online/RequestWorker.h"
 
 namespace online {
 
-using Record = nlohmann::ordered_json;
+using Record = haxe::Dynamic;
 
 struct GatewaySettings {
     std::string url;  // empty: nothing is ever sent

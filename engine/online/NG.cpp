@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "dynamic/Json.h"
 #include "haxe/Log.h"
 
 namespace online {
@@ -24,30 +25,17 @@ GatewayChoice& gatewayChoice() {
     return *choice;
 }
 
-const Record* find(const Record& record, const char* name) {
-    if (!record.is_object()) return nullptr;
-    const auto found = record.find(name);
-    return found == record.end() ? nullptr : &*found;
-}
+// reply.result.data: null when the reply lacks it.
+Record resultData(const Record& reply) { return reply["result"]["data"]; }
 
-// reply.result.data, when the reply has it.
-const Record* resultData(const Record& reply) {
-    const Record* result = find(reply, "result");
-    return result ? find(*result, "data") : nullptr;
-}
+std::string textOf(const Record& value) { return value.isString() ? value.toString() : ""; }
 
-std::string textOf(const Record* value) {
-    return value && value->is_string() ? value->get<std::string>() : "";
-}
+bool isTrue(const Record& value) { return value.isBool() && value.toBool(); }
 
-int intOf(const Record* value) {
-    if (!value || !value->is_number_integer()) return 0;
-    const auto number = value->get<int64_t>();
-    return number < INT32_MIN || number > INT32_MAX ? 0 : static_cast<int>(number);
-}
-
-bool isTrue(const Record* value) {
-    return value && value->is_boolean() && value->get<bool>();
+Record recordOf(std::initializer_list<std::pair<const char*, Record>> fields) {
+    Record record = Record::record();
+    for (const auto& [name, value] : fields) record.set(name, value);
+    return record;
 }
 
 void callIfSet(const std::function<void()>& handler) {
@@ -84,7 +72,7 @@ void Call::sendAfter(std::chrono::milliseconds delay) {
     }
     if (session->verbose)
         TRACE("online: sending " + component_ + " " +
-              haxe::Log::sanitize(parameters_.dump(-1, ' ', false, Record::error_handler_t::replace)));
+              haxe::Log::sanitize(haxe::Json::stringify(parameters_)));
     auto handlers = handlers_;
     Gateway::shared().post(
         gateway, component_, session->inputFor(component_, parameters_),
@@ -95,32 +83,32 @@ void Call::sendAfter(std::chrono::milliseconds delay) {
 }
 
 Call AppComponent::getCurrentVersion(const std::string& version) {
-    return owner_->makeCall("App.getCurrentVersion", Record{{"version", version}});
+    return owner_->makeCall("App.getCurrentVersion", recordOf({{"version", version}}));
 }
 Call AppComponent::startSession() {
-    return owner_->makeCall("App.startSession", Record::object());
+    return owner_->makeCall("App.startSession", Record::record());
 }
 Call AppComponent::checkSession() {
-    return owner_->makeCall("App.checkSession", Record::object());
+    return owner_->makeCall("App.checkSession", Record::record());
 }
 
 Call EventComponent::logEvent(const std::string& eventName) {
-    return owner_->makeCall("Event.logEvent", Record{{"event_name", eventName}, {"host", "localhost"}});
+    return owner_->makeCall("Event.logEvent", recordOf({{"event_name", eventName}, {"host", "localhost"}}));
 }
 
 Call MedalComponent::getList() {
-    return owner_->makeCall("Medal.getList", Record::object());
+    return owner_->makeCall("Medal.getList", Record::record());
 }
 Call MedalComponent::unlock(int id) {
-    return owner_->makeCall("Medal.unlock", Record{{"id", id}});
+    return owner_->makeCall("Medal.unlock", recordOf({{"id", id}}));
 }
 
 Call ScoreBoardComponent::getBoards() {
-    return owner_->makeCall("ScoreBoard.getBoards", Record::object());
+    return owner_->makeCall("ScoreBoard.getBoards", Record::record());
 }
 Call ScoreBoardComponent::postScore(int id, int value, const std::string& tag) {
-    Record parameters{{"id", id}, {"value", value}};
-    if (!tag.empty()) parameters["tag"] = tag;
+    Record parameters = recordOf({{"id", id}, {"value", value}});
+    if (!tag.empty()) parameters.set("tag", tag);
     return owner_->makeCall("ScoreBoard.postScore", std::move(parameters));
 }
 
@@ -133,8 +121,7 @@ void Medal::sendUnlock() {
     session->calls.medal.unlock(id)
         .addDataHandler([self](const Record& reply) {
             const auto medal = self.lock();
-            const Record* data = resultData(reply);
-            if (medal && data && isTrue(find(*data, "success"))) medal->unlocked = true;
+            if (medal && isTrue(resultData(reply)["success"])) medal->unlocked = true;
         })
         .send();
 }
@@ -166,11 +153,9 @@ void NG::createAndCheckSession(const std::string& appId, bool debug, const std::
             const auto session = weak.lock();
             if (!session) return;
             session->attemptingLogin = false;
-            const Record* data = resultData(reply);
-            const Record* found = data ? find(*data, "session") : nullptr;
-            const Record* user = found ? find(*found, "user") : nullptr;
-            if (user && user->is_object() && !isTrue(find(*found, "expired"))) {
-                session->logIn(*user);
+            const Record found = resultData(reply)["session"];
+            if (found["user"].isRecord() && !isTrue(found["expired"])) {
+                session->logIn(found["user"]);
                 return;
             }
             session->sessionId.clear();
@@ -207,16 +192,12 @@ void NG::initEncryption(const std::string& key, Cipher, Format) {
 }
 
 std::string NG::inputFor(const std::string& component, const Record& parameters) const {
-    Record call = {{"component", component}, {"parameters", parameters}};
-    Record input = {{"app_id", appId_}};
-    if (debug) input["debug"] = true;
-    if (!sessionId.empty()) input["session_id"] = sessionId;
-    if (cipher_)
-        input["call"] =
-            Record{{"secure", cipher_->encrypt(call.dump(-1, ' ', false, Record::error_handler_t::replace))}};
-    else
-        input["call"] = std::move(call);
-    return input.dump(-1, ' ', false, Record::error_handler_t::replace);
+    const Record call = recordOf({{"component", component}, {"parameters", parameters}});
+    Record input = recordOf({{"app_id", appId_}});
+    if (debug) input.set("debug", true);
+    if (!sessionId.empty()) input.set("session_id", sessionId);
+    input.set("call", cipher_ ? recordOf({{"secure", cipher_->encrypt(haxe::Json::stringify(call))}}) : call);
+    return haxe::Json::stringify(input);
 }
 
 Call NG::makeCall(std::string component, Record parameters) {
@@ -224,7 +205,7 @@ Call NG::makeCall(std::string component, Record parameters) {
 }
 
 void NG::logIn(const Record& userRecord) {
-    user = User{intOf(find(userRecord, "id")), textOf(find(userRecord, "name"))};
+    user = User{userRecord["id"].toInt(), textOf(userRecord["name"])};
     attemptingLogin = false;
     onLogin.dispatch();
 }
@@ -236,10 +217,9 @@ void NG::requestLogin(std::function<void()> onSuccess, std::function<void()> onP
         .addDataHandler([weak, onSuccess, onPending, onFail](const Record& reply) {
             const auto session = weak.lock();
             if (!session) return;
-            const Record* data = resultData(reply);
-            const Record* started = data ? find(*data, "session") : nullptr;
-            const std::string id = textOf(started ? find(*started, "id") : nullptr);
-            const std::string page = textOf(started ? find(*started, "passport_url") : nullptr);
+            const Record started = resultData(reply)["session"];
+            const std::string id = textOf(started["id"]);
+            const std::string page = textOf(started["passport_url"]);
             if (id.empty() || page.rfind("https://", 0) != 0) {
                 callIfSet(onFail);
                 return;
@@ -268,13 +248,11 @@ void NG::checkSessionUntilLoggedIn(int checksLeft, std::function<void()> onSucce
     check.addDataHandler([weak, checksLeft, onSuccess, onFail](const Record& reply) {
         const auto session = weak.lock();
         if (!session) return;
-        const Record* data = resultData(reply);
-        const Record* found = data ? find(*data, "session") : nullptr;
-        const Record* user = found ? find(*found, "user") : nullptr;
-        if (user && user->is_object()) {
-            session->logIn(*user);
+        const Record found = resultData(reply)["session"];
+        if (found["user"].isRecord()) {
+            session->logIn(found["user"]);
             callIfSet(onSuccess);
-        } else if (found && isTrue(find(*found, "expired"))) {
+        } else if (isTrue(found["expired"])) {
             session->sessionId.clear();
             callIfSet(onFail);
         } else {
@@ -289,14 +267,13 @@ void NG::requestMedals(std::function<void()> onSuccess, std::function<void()>) {
     calls.medal.getList()
         .addDataHandler([weak, onSuccess](const Record& reply) {
             const auto session = weak.lock();
-            const Record* data = resultData(reply);
-            const Record* list = data ? find(*data, "medals") : nullptr;
-            if (!session || !list || !list->is_array()) return;
-            for (const Record& entry : *list) {
+            const Record list = resultData(reply)["medals"];
+            if (!session || !list.isArray()) return;
+            for (const Record& entry : list.elements()) {
                 auto medal = std::make_shared<Medal>();
-                medal->id = intOf(find(entry, "id"));
-                medal->name = textOf(find(entry, "name"));
-                medal->unlocked = isTrue(find(entry, "unlocked"));
+                medal->id = entry["id"].toInt();
+                medal->name = textOf(entry["name"]);
+                medal->unlocked = isTrue(entry["unlocked"]);
                 medal->session_ = weak;
                 session->medals[medal->id] = medal;
             }
@@ -310,13 +287,12 @@ void NG::requestScoreBoards(std::function<void()> onSuccess, std::function<void(
     calls.scoreBoard.getBoards()
         .addDataHandler([weak, onSuccess](const Record& reply) {
             const auto session = weak.lock();
-            const Record* data = resultData(reply);
-            const Record* list = data ? find(*data, "scoreboards") : nullptr;
-            if (!session || !list || !list->is_array()) return;
-            for (const Record& entry : *list) {
+            const Record list = resultData(reply)["scoreboards"];
+            if (!session || !list.isArray()) return;
+            for (const Record& entry : list.elements()) {
                 auto board = std::make_shared<ScoreBoard>();
-                board->id = intOf(find(entry, "id"));
-                board->name = textOf(find(entry, "name"));
+                board->id = entry["id"].toInt();
+                board->name = textOf(entry["name"]);
                 board->session_ = weak;
                 session->scoreBoards[board->id] = board;
             }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <mbedtls/aes.h>
 
+#include <nlohmann/json.hpp>
+
 #include "TempFolder.h"
 #include "lime/system/MainThread.h"
 #include "online/CallCipher.h"
@@ -11,6 +13,7 @@
 using namespace std::chrono_literals;
 using online::NG;
 using online::Record;
+using Json = nlohmann::json;
 using online_test::LoopbackHttpsServer;
 using online_test::TestAuthority;
 
@@ -31,10 +34,10 @@ std::string formDecode(const std::string& text) {
 }
 
 // The input record a request carried.
-Record inputOf(const std::string& request) {
+Json inputOf(const std::string& request) {
     const std::string body = request.substr(request.find("\r\n\r\n") + 4);
-    if (body.rfind("input=", 0) != 0) return Record();
-    return Record::parse(formDecode(body.substr(6)), nullptr, false);
+    if (body.rfind("input=", 0) != 0) return Json();
+    return Json::parse(formDecode(body.substr(6)), nullptr, false);
 }
 
 const char* kVersionReply =
@@ -82,13 +85,13 @@ TEST_F(NGKitTest, AVersionQueryPostsItsCallAndTheReplyReachesTheMainThreadOnly) 
     EXPECT_TRUE(replies.empty()) << "nothing runs before the main thread drains its queue";
     lime::system::drainMainThreadQueue();
     ASSERT_EQ(replies.size(), 1u);
-    EXPECT_EQ(replies[0]["result"]["data"]["current_version"], "1.2.0 beta");
+    EXPECT_EQ(replies[0]["result"]["data"]["current_version"].toString(), "1.2.0 beta");
 
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_NE(requests[0].find("Content-Type: application/x-www-form-urlencoded"), std::string::npos);
     EXPECT_EQ(inputOf(requests[0]),
-              Record::parse(R"({"app_id":"12345:abc","call":{"component":"App.getCurrentVersion",)"
+              Json::parse(R"({"app_id":"12345:abc","call":{"component":"App.getCurrentVersion",)"
                             R"("parameters":{"version":"v0.2-c"}}})"));
 }
 
@@ -113,7 +116,7 @@ TEST_F(NGKitTest, TheMainThreadNeverWaitsForTheService) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(
         inputOf(requests[1])["call"],
-        Record::parse(
+        Json::parse(
             R"({"component":"Event.logEvent","parameters":{"event_name":"Fresh","host":"localhost"}})"));
 }
 
@@ -190,7 +193,7 @@ TEST_F(NGKitTest, EncryptedCallsHideTheCallAndTheLogNeverShowsSessionOrKey) {
                           reinterpret_cast<unsigned char*>(plain.data()));
     mbedtls_aes_free(&aes);
     plain.resize(plain.size() - static_cast<unsigned char>(plain.back()));
-    EXPECT_EQ(Record::parse(plain)["component"], "App.getCurrentVersion");
+    EXPECT_EQ(Json::parse(plain)["component"], "App.getCurrentVersion");
 }
 
 TEST_F(NGKitTest, ALoginFillsTheMedalAndBoardMapsAndUnlocksAndPostsGoOut) {
@@ -237,8 +240,8 @@ TEST_F(NGKitTest, ALoginFillsTheMedalAndBoardMapsAndUnlocksAndPostsGoOut) {
     lime::system::drainMainThreadQueue();
     EXPECT_TRUE(NG::core->medals.at(60960)->unlocked);
     const auto requests = server.requests();
-    EXPECT_EQ(inputOf(requests.at(requests.size() - 2))["call"]["parameters"], Record({{"id", 60960}}));
+    EXPECT_EQ(inputOf(requests.at(requests.size() - 2))["call"]["parameters"], Json({{"id", 60960}}));
     EXPECT_EQ(inputOf(requests.back())["call"]["parameters"],
-              Record::parse(R"({"id":1,"value":4200,"tag":"Uhh meow?"})"));
+              Json::parse(R"({"id":1,"value":4200,"tag":"Uhh meow?"})"));
     EXPECT_EQ(inputOf(requests.back())["session_id"], "s1");
 }
