@@ -8,6 +8,8 @@
 #include <mbedtls/ssl.h>
 #include <mbedtls/x509_crt.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -76,6 +78,9 @@ std::string connectTo(const HttpsUrl& url, Socket& socket, Clock::time_point con
                 fault = errno;
         }
         if (fault == 0) {
+            // TLS writes its handshake in several small records; waiting to batch them only adds delay.
+            const int on = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             socket.fd = fd;
             failure.clear();
             break;

@@ -26,11 +26,17 @@ GatewayChoice& gatewayChoice() {
 }
 
 // reply.result.data: null when the reply lacks it.
-Record resultData(const Record& reply) { return reply["result"]["data"]; }
+Record resultData(const Record& reply) {
+    return reply["result"]["data"];
+}
 
-std::string textOf(const Record& value) { return value.isString() ? value.toString() : ""; }
+std::string textOf(const Record& value) {
+    return value.isString() ? value.toString() : "";
+}
 
-bool isTrue(const Record& value) { return value.isBool() && value.toBool(); }
+bool isTrue(const Record& value) {
+    return value.isBool() && value.toBool();
+}
 
 Record recordOf(std::initializer_list<std::pair<const char*, Record>> fields) {
     Record record = Record::record();

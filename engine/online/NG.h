@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "flixel/util/FlxSignal.h"
 #include "online/CallCipher.h"
 #include "online/Gateway.h"
 
@@ -112,19 +113,6 @@ struct User {
     std::string name;
 };
 
-// Listeners called in the order added, each time the signal is dispatched.
-class Signal {
-public:
-    void add(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void dispatch() const {
-        const auto listeners = listeners_;
-        for (const auto& listener : listeners) listener();
-    }
-
-private:
-    std::vector<std::function<void()>> listeners_;
-};
-
 enum class Cipher { AES_128 };
 enum class Format { BASE_64 };
 
@@ -157,7 +145,7 @@ public:
     bool attemptingLogin = false;
     bool verbose = false;
     bool debug = false;
-    Signal onLogin;
+    flixel::util::FlxSignal onLogin;
 
     const std::string& appId() const { return appId_; }
     // Calls travel encrypted under the key from now on; a key that is not base64 of 16 bytes is refused.

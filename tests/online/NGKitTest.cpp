@@ -92,7 +92,7 @@ TEST_F(NGKitTest, AVersionQueryPostsItsCallAndTheReplyReachesTheMainThreadOnly) 
     EXPECT_NE(requests[0].find("Content-Type: application/x-www-form-urlencoded"), std::string::npos);
     EXPECT_EQ(inputOf(requests[0]),
               Json::parse(R"({"app_id":"12345:abc","call":{"component":"App.getCurrentVersion",)"
-                            R"("parameters":{"version":"v0.2-c"}}})"));
+                          R"("parameters":{"version":"v0.2-c"}}})"));
 }
 
 TEST_F(NGKitTest, TheMainThreadNeverWaitsForTheService) {

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "NGio.h"
+#include "TempFolder.h"
+#include "flixel/util/FlxTimer.h"
+#include "lime/system/MainThread.h"
+#include "online/LoopbackHttpsServer.h"
+#include "online/NG.h"
+#include "online/TestAuthority.h"
+
+using namespace std::chrono_literals;
+using flixel::util::FlxTimer;
+using online::NG;
+using online_test::LoopbackHttpsServer;
+using online_test::TestAuthority;
+
+namespace {
+
+std::string versionReply(const std::string& version) {
+    return R"({"success":true,"result":{"component":"App.getCurrentVersion","data":{"success":true,)"
+           R"("current_version":)" +
+           version + "}}}";
+}
+
+class NGioTest : public testing::Test {
+protected:
+    NGioTest() : authority("Corvanta Test Authority") {
+        certificateFile = folder.write("trusted.pem", authority.certificatePem());
+        NGio::GAME_VER = "";
+        NGio::GAME_VER_NUMS = "";
+        NGio::gotOnlineVer = false;
+        NGio::isLoggedIn = false;
+        FlxTimer::globalManager->clear();
+        lime::system::drainMainThreadQueue();
+    }
+    ~NGioTest() override {
+        NG::waitForCalls(5000ms);
+        lime::system::drainMainThreadQueue();
+        NG::setGateway({});
+        NG::core.reset();
+        FlxTimer::globalManager->clear();
+    }
+
+    void useGateway(const std::string& url, std::chrono::milliseconds totalTimeout = 2000ms) {
+        online::GatewaySettings settings;
+        settings.url = url;
+        settings.https.certificateFile = certificateFile;
+        settings.https.totalTimeout = totalTimeout;
+        NG::setGateway(settings);
+    }
+
+    // The title screen's call, its 2 s timer, and whatever answer arrives.
+    void askForTheNewestVersion() {
+        NGio::noLogin("12345:abc");
+        FlxTimer::globalManager->update(1.0);
+        FlxTimer::globalManager->update(1.0);
+        ASSERT_TRUE(NG::waitForCalls(5000ms));
+        lime::system::drainMainThreadQueue();
+    }
+
+    void expectUnchanged() {
+        EXPECT_EQ(NGio::GAME_VER, "v0.2-c");
+        EXPECT_EQ(NGio::GAME_VER_NUMS, "");
+        EXPECT_FALSE(NGio::gotOnlineVer);
+    }
+
+    TempFolder folder;
+    TestAuthority authority;
+    std::string certificateFile;
+};
+
+}  // namespace
+
+TEST_F(NGioTest, TheNewestVersionSetsGameVerAndItsFirstWord) {
+    struct Case {
+        std::string version, gameVer, gameVerNums;
+    };
+    const Case cases[] = {
+        {R"("1.2.0 beta")", "1.2.0 beta", "1.2.0"},
+        {R"("0.2-c")", "0.2-c", "0.2-c"},
+        {R"("  0.3 later")", "  0.3 later", ""},
+        {R"("0.4\t ")", "0.4\t ", "0.4"},
+    };
+    for (const Case& c : cases) {
+        LoopbackHttpsServer server(authority.issue("localhost"), [&](const std::string&) {
+            return LoopbackHttpsServer::reply(200, versionReply(c.version));
+        });
+        useGateway(server.url());
+        NGio::gotOnlineVer = false;
+        NGio::noLogin("12345:abc");
+        EXPECT_EQ(NGio::GAME_VER, "v0.2-c") << "until the answer arrives";
+        askForTheNewestVersion();
+        EXPECT_EQ(NGio::GAME_VER, c.gameVer);
+        EXPECT_EQ(NGio::GAME_VER_NUMS, c.gameVerNums);
+        EXPECT_TRUE(NGio::gotOnlineVer);
+        EXPECT_NE(server.requests().at(0).find("%22version%22%3A%22v0.2-c%22"), std::string::npos);
+    }
+}
+
+TEST_F(NGioTest, NoGoodAnswerLeavesTheStaticsAsTheyWere) {
+    TestAuthority stranger("Somebody Else");
+    LoopbackHttpsServer wrongName(authority.issue("wrong.example"), [](const std::string&) {
+        return LoopbackHttpsServer::reply(200, versionReply("\"9\""));
+    });
+    LoopbackHttpsServer untrusted(stranger.issue("localhost"), [](const std::string&) {
+        return LoopbackHttpsServer::reply(200, versionReply("\"9\""));
+    });
+    std::string body;
+    LoopbackHttpsServer answering(authority.issue("localhost"),
+                                  [&](const std::string&) { return LoopbackHttpsServer::reply(200, body); });
+    const std::string oversized = versionReply("\"" + std::string(64 * 1024, '9') + "\"");
+    const std::string bodies[] = {
+        "not json",
+        "{}",
+        R"({"success":true})",
+        R"({"result":{}})",
+        R"({"result":{"data":{}}})",
+        versionReply("1.5"),
+        versionReply("null"),
+        R"({"success":false,"result":{"data":{"current_version":"9"}}})",
+        oversized,
+    };
+
+    testing::internal::CaptureStdout();
+    for (const LoopbackHttpsServer* server : {&wrongName, &untrusted}) {
+        useGateway(server->url());
+        askForTheNewestVersion();
+        expectUnchanged();
+    }
+    for (const std::string& each : bodies) {
+        body = each;
+        useGateway(answering.url());
+        askForTheNewestVersion();
+        expectUnchanged();
+    }
+    const std::string logged = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(logged.find("CURRENT NG VERSION"), std::string::npos);
+    EXPECT_NE(logged.find("got no reply: TLS handshake"), std::string::npos);
+    EXPECT_NE(logged.find("got no reply: reply body over the limit"), std::string::npos);
+}
+
+TEST_F(NGioTest, ASlowServiceNeitherHoldsTheMainThreadNorChangesAnything) {
+    LoopbackHttpsServer slow(authority.issue("localhost"), [&](const std::string&) {
+        slow.holdUntilReleased();
+        return LoopbackHttpsServer::reply(200, versionReply("\"9.9\""));
+    });
+    useGateway(slow.url(), 300ms);
+    NGio::noLogin("12345:abc");
+    FlxTimer::globalManager->update(1.0);
+    FlxTimer::globalManager->update(1.0);
+    // The query is out and the service is holding it; the frame goes on.
+    lime::system::drainMainThreadQueue();
+    expectUnchanged();
+    ASSERT_TRUE(NG::waitForCalls(5000ms));
+    slow.release();
+    lime::system::drainMainThreadQueue();
+    expectUnchanged();
+}
+
+TEST_F(NGioTest, AScreenSwitchBeforeTheTimerDropsTheQuery) {
+    LoopbackHttpsServer server(authority.issue("localhost"), [](const std::string&) {
+        return LoopbackHttpsServer::reply(200, versionReply("\"9\""));
+    });
+    useGateway(server.url());
+    NGio::noLogin("12345:abc");
+    FlxTimer::globalManager->update(1.0);
+    FlxTimer::globalManager->clear();
+    FlxTimer::globalManager->update(5.0);
+    ASSERT_TRUE(NG::waitForCalls(5000ms));
+    EXPECT_EQ(server.connections(), 0);
+    expectUnchanged();
+}
+
+TEST_F(NGioTest, WithNothingSetTheTitleScreensCallsReturnAtOnceAndSendNothing) {
+    LoopbackHttpsServer server(authority.issue("localhost"), [](const std::string&) {
+        return LoopbackHttpsServer::reply(200, versionReply("\"9\""));
+    });
+    NG::core.reset();
+    testing::internal::CaptureStdout();
+    NGio::logEvent("Fresh");
+    const std::string before = testing::internal::GetCapturedStdout();
+    EXPECT_NE(before.find("not logged: Fresh"), std::string::npos) << before;
+
+    NG::setGateway({});  // the default: no gateway
+    askForTheNewestVersion();
+    expectUnchanged();
+    NGio::logEvent("Fresh");
+    useGateway(server.url());
+    NGio::noLogin("");  // the built-in application id is empty
+    FlxTimer::globalManager->update(2.0);
+    FlxTimer::globalManager->update(2.0);
+    NGio::unlockMedal(60960);
+    NGio::postScore(100, "Tutorial");
+    ASSERT_TRUE(NG::waitForCalls(5000ms));
+    EXPECT_EQ(server.connections(), 0);
+    expectUnchanged();
+    EXPECT_FALSE(NGio::isLoggedIn);
+}
+
+TEST_F(NGioTest, EventsAreSentWithoutALogin) {
+    LoopbackHttpsServer server(authority.issue("localhost"), [](const std::string&) {
+        return LoopbackHttpsServer::reply(200, R"({"success":true})");
+    });
+    useGateway(server.url());
+    NGio::noLogin("12345:abc");
+    testing::internal::CaptureStdout();
+    NGio::logEvent("Fresh");
+    const std::string logged = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(NG::waitForCalls(5000ms));
+    EXPECT_NE(logged.find("should have logged: Fresh"), std::string::npos);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_NE(server.requests()[0].find("%22event_name%22%3A%22Fresh%22"), std::string::npos);
+}
