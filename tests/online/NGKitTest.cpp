@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-#include <mbedtls/aes.h>
 
 #include <nlohmann/json.hpp>
 
 #include "TempFolder.h"
 #include "lime/system/MainThread.h"
-#include "online/CallCipher.h"
+#include "online/DecryptCall.h"
 #include "online/LoopbackHttpsServer.h"
 #include "online/NG.h"
 #include "online/TestAuthority.h"
@@ -160,7 +159,7 @@ TEST_F(NGKitTest, EncryptedCallsHideTheCallAndTheLogNeverShowsSessionOrKey) {
         return LoopbackHttpsServer::reply(200, kVersionReply);
     });
     useGateway(server);
-    const std::string key = "AAECAwQFBgcICQoLDA0ODw==";
+    const std::string key = online_test::kTestKey;
     NG::create("12345:abc", false, "session-secret-77");
     NG::core->verbose = true;
     NG::core->initEncryption(key);
@@ -178,22 +177,9 @@ TEST_F(NGKitTest, EncryptedCallsHideTheCallAndTheLogNeverShowsSessionOrKey) {
     EXPECT_EQ(input["session_id"], "session-secret-77");
     ASSERT_TRUE(input["call"].contains("secure"));
     EXPECT_FALSE(input["call"].contains("component"));
-    const auto bytes = online::base64Decode(input["call"]["secure"].get<std::string>());
-    ASSERT_TRUE(bytes && bytes->size() > 16);
-    unsigned char iv[16];
-    std::copy(bytes->begin(), bytes->begin() + 16, iv);
-    unsigned char keyBytes[16];
-    for (int i = 0; i < 16; ++i) keyBytes[i] = static_cast<unsigned char>(i);
-    std::string plain(bytes->size() - 16, '\0');
-    mbedtls_aes_context aes;
-    mbedtls_aes_init(&aes);
-    mbedtls_aes_setkey_dec(&aes, keyBytes, 128);
-    mbedtls_aes_crypt_cbc(&aes, MBEDTLS_AES_DECRYPT, plain.size(), iv,
-                          reinterpret_cast<const unsigned char*>(bytes->data()) + 16,
-                          reinterpret_cast<unsigned char*>(plain.data()));
-    mbedtls_aes_free(&aes);
-    plain.resize(plain.size() - static_cast<unsigned char>(plain.back()));
-    EXPECT_EQ(Json::parse(plain)["component"], "App.getCurrentVersion");
+    const auto plain = online_test::decryptCall(input["call"]["secure"].get<std::string>());
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(Json::parse(*plain)["component"], "App.getCurrentVersion");
 }
 
 TEST_F(NGKitTest, ALoginFillsTheMedalAndBoardMapsAndUnlocksAndPostsGoOut) {

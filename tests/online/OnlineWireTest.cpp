@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include <mbedtls/aes.h>
 
 #include "online/CallCipher.h"
+#include "online/DecryptCall.h"
 #include "online/Gateway.h"
 #include "online/HttpReplyReader.h"
 #include "online/HttpsUrl.h"
@@ -82,31 +82,13 @@ TEST(HttpReplyReader, RefusesMalformedOversizedAndCutShortReplies) {
 }
 
 TEST(CallCipher, EncryptsWithAFreshIvThatTheKeyHolderCanReverse) {
-    const std::string key = "AAECAwQFBgcICQoLDA0ODw==";  // bytes 0..15
-    const auto cipher = online::CallCipher::fromBase64Key(key);
+    const auto cipher = online::CallCipher::fromBase64Key(online_test::kTestKey);
     ASSERT_TRUE(cipher);
     const std::string plain = R"({"component":"App.getCurrentVersion","parameters":{"version":"v0.2-c"}})";
     const std::string first = cipher->encrypt(plain);
     EXPECT_NE(first, cipher->encrypt(plain));
 
-    auto bytes = online::base64Decode(first);
-    ASSERT_TRUE(bytes);
-    ASSERT_EQ(bytes->size() % 16, 0u);
-    unsigned char iv[16];
-    std::copy(bytes->begin(), bytes->begin() + 16, iv);
-    std::string decrypted(bytes->size() - 16, '\0');
-    unsigned char keyBytes[16];
-    for (int i = 0; i < 16; ++i) keyBytes[i] = static_cast<unsigned char>(i);
-    mbedtls_aes_context aes;
-    mbedtls_aes_init(&aes);
-    mbedtls_aes_setkey_dec(&aes, keyBytes, 128);
-    mbedtls_aes_crypt_cbc(&aes, MBEDTLS_AES_DECRYPT, decrypted.size(), iv,
-                          reinterpret_cast<const unsigned char*>(bytes->data()) + 16,
-                          reinterpret_cast<unsigned char*>(decrypted.data()));
-    mbedtls_aes_free(&aes);
-    const size_t padding = static_cast<unsigned char>(decrypted.back());
-    ASSERT_TRUE(padding >= 1 && padding <= 16);
-    EXPECT_EQ(decrypted.substr(0, decrypted.size() - padding), plain);
+    EXPECT_EQ(online_test::decryptCall(first), plain);
 
     for (const char* refused : {"", "not base64!", "AAECAwQFBgcICQoLDA0O", "AAECAwQFBgcICQoLDA0ODxA="})
         EXPECT_FALSE(online::CallCipher::fromBase64Key(refused)) << refused;
