@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "flixel/util/FlxSave.h"
 #include "flixel/util/FlxTimer.h"
 #include "haxe/Log.h"
 #include "online/NG.h"
+#include "online/UserProtection.h"
 
 using online::NG;
 
@@ -30,6 +32,15 @@ void onVersionReply(const haxe::Dynamic& reply) {
     TRACE("CURRENT NG VERSION: " + haxe::Log::sanitize(NGio::GAME_VER));
     TRACE("CURRENT NG VERSION: " + haxe::Log::sanitize(NGio::GAME_VER_NUMS));
     NGio::gotOnlineVer = true;
+}
+
+// The game's save slot keeps the session for this user only, never in the clear; the slot is not flushed
+// here.
+void storeSessionId(const std::string& sessionId) {
+    flixel::util::FlxSave save;
+    save.bind("zembra", "velloquin42");
+    const auto sealed = online::UserProtection::protect(sessionId, flixel::util::FlxSave::storageFolder());
+    if (sealed && save.data.isRecord()) save.data.set("sessionId", *sealed);
 }
 
 }  // namespace
@@ -94,6 +105,8 @@ void NGio::onNGLogin() {
     const std::string name = NG::core && NG::core->user ? NG::core->user->name : "";
     TRACE("logged in! user:" + haxe::Log::sanitize(name));
     isLoggedIn = true;
+    if (!NG::core) return;
+    storeSessionId(NG::core->sessionId);
     NG::core->requestMedals(&NGio::onNGMedalFetch);
     NG::core->requestScoreBoards(&NGio::onNGBoardsFetch);
     ngDataLoaded.dispatch();

@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 #include "lime/system/MainThread.h"
 #include "online/DecryptCall.h"
+#include "online/GatewayRequests.h"
 #include "online/LoopbackHttpsServer.h"
 #include "online/NG.h"
 #include "online/TestAuthority.h"
@@ -18,25 +19,8 @@ using online_test::TestAuthority;
 
 namespace {
 
-std::string formDecode(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+')
-            out.push_back(' ');
-        else if (text[i] == '%' && i + 2 < text.size()) {
-            out.push_back(static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16)));
-            i += 2;
-        } else
-            out.push_back(text[i]);
-    }
-    return out;
-}
-
-// The input record a request carried.
 Json inputOf(const std::string& request) {
-    const std::string body = request.substr(request.find("\r\n\r\n") + 4);
-    if (body.rfind("input=", 0) != 0) return Json();
-    return Json::parse(formDecode(body.substr(6)), nullptr, false);
+    return online_test::rawInputOf(request);
 }
 
 const char* kVersionReply =

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "NGio.h"
 #include "TempFolder.h"
+#include "flixel/util/FlxSave.h"
 #include "flixel/util/FlxTimer.h"
 #include "lime/system/MainThread.h"
+#include "online/GatewayRequests.h"
 #include "online/LoopbackHttpsServer.h"
 #include "online/NG.h"
 #include "online/TestAuthority.h"
@@ -210,4 +213,72 @@ TEST_F(NGioTest, EventsAreSentWithoutALogin) {
     EXPECT_NE(logged.find("should have logged: Fresh"), std::string::npos);
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_NE(server.requests()[0].find("%22event_name%22%3A%22Fresh%22"), std::string::npos);
+}
+
+TEST_F(NGioTest, TheLoginPathLoadsMedalsAndBoardsAndKeepsTheSessionProtected) {
+    LoopbackHttpsServer server(authority.issue("localhost"), [](const std::string& request) {
+        const auto call = online_test::inputOfRequest(request)["call"];
+        const std::string component = call.value("component", "");
+        std::string data = R"({"success":true})";
+        if (component == "App.checkSession")
+            data = R"({"success":true,"session":{"id":"s1","user":{"id":9,"name":"Player\n"}}})";
+        if (component == "Medal.getList")
+            data = R"({"success":true,"medals":[{"id":60960,"unlocked":false}]})";
+        if (component == "ScoreBoard.getBoards")
+            data = R"({"success":true,"scoreboards":[{"id":1,"name":"Tutorial"},{"id":2,"name":"tutorial"},)"
+                   R"({"id":3,"name":"Tutorial"}]})";
+        return LoopbackHttpsServer::reply(200, R"({"success":true,"result":{"data":)" + data + "}}");
+    });
+    useGateway(server.url());
+    ::setenv(flixel::util::FlxSave::kRootVariable, folder.path().c_str(), 1);
+    flixel::util::FlxSave::forgetAllSlots();
+    int loaded = 0;
+    NGio::ngDataLoaded.add([&] { ++loaded; });
+
+    testing::internal::CaptureStdout();
+    NGio("12345:abc", online_test::kTestKey, "s1");
+    for (int round = 0; round < 2; ++round) {  // the check, then the medal and board lists
+        ASSERT_TRUE(NG::waitForCalls(5000ms));
+        lime::system::drainMainThreadQueue();
+    }
+    const std::string logged = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(NGio::isLoggedIn);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_NE(logged.find("connecting to newgrounds"), std::string::npos);
+    EXPECT_NE(logged.find("attempting login"), std::string::npos);
+    EXPECT_NE(logged.find("logged in! user:Player\n"), std::string::npos);
+    EXPECT_NE(logged.find("shoulda got score by NOW!"), std::string::npos);
+    EXPECT_EQ(logged.find(online_test::kTestKey), std::string::npos);
+
+    flixel::util::FlxSave save;
+    save.bind("zembra", "velloquin42");
+    const std::string stored = save.data["sessionId"].toString();
+    EXPECT_FALSE(stored.empty());
+    EXPECT_EQ(stored.find("s1"), std::string::npos) << "never in the clear";
+
+    const size_t before = server.requests().size();
+    NGio::unlockMedal(60960);
+    NGio::unlockMedal(12345);  // not in the list: nothing
+    NGio::postScore(4200, "Tutorial");
+    ASSERT_TRUE(NG::waitForCalls(5000ms));
+    lime::system::drainMainThreadQueue();
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), before + 3) << "one unlock and a post to each board named exactly Tutorial";
+    std::vector<int> posted;
+    for (size_t i = before; i < requests.size(); ++i) {
+        const auto call = online_test::inputOfRequest(requests[i])["call"];
+        if (call.value("component", "") == "ScoreBoard.postScore") {
+            posted.push_back(call["parameters"]["id"].get<int>());
+            EXPECT_EQ(call["parameters"]["tag"], "Uhh meow?");
+        }
+    }
+    EXPECT_EQ(posted, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(NG::core->medals.at(60960)->unlocked);
+    NGio::unlockMedal(60960);  // already unlocked: nothing more
+    ASSERT_TRUE(NG::waitForCalls(5000ms));
+    EXPECT_EQ(server.requests().size(), requests.size());
+    NGio::isLoggedIn = false;
+    NGio::ngDataLoaded.removeAll();
+    ::unsetenv(flixel::util::FlxSave::kRootVariable);
+    flixel::util::FlxSave::forgetAllSlots();
 }
