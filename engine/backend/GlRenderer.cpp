@@ -1,0 +1,361 @@
+#include "backend/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "haxe/Log.h"
+
+namespace backend {
+
+// A texture uploaded from a TextureSource; deleted only while its context lives.
+class GpuTexture {
+public:
+    GpuTexture(GLuint id, std::weak_ptr<int> context) : id(id), context(std::move(context)) {}
+    ~GpuTexture() {
+        if (context.lock()) glDeleteTextures(1, &id);
+    }
+    GLuint id;
+    std::uint64_t version = 0;
+    int smooth = -1;
+    std::weak_ptr<int> context;
+};
+
+// A linked shader program of an effect.
+class GpuProgram {
+public:
+    GpuProgram(GLuint id, std::weak_ptr<int> context) : id(id), context(std::move(context)) {}
+    ~GpuProgram() {
+        if (context.lock()) glDeleteProgram(id);
+    }
+    GLuint id;
+    GLint projection = -1;
+    GLint bitmap = -1;
+    std::weak_ptr<int> context;
+};
+
+namespace {
+
+GLuint compileStage(GLenum kind, const std::string& source, std::string& log) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char buffer[1024] = {};
+        glGetShaderInfoLog(shader, sizeof buffer - 1, nullptr, buffer);
+        log = buffer;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+// 0 with the reason in `log` when either stage or the link fails.
+GLuint linkProgram(const std::string& vertex, const std::string& fragment, std::string& log) {
+    const GLuint vs = compileStage(GL_VERTEX_SHADER, vertex, log);
+    if (!vs) return 0;
+    const GLuint fs = compileStage(GL_FRAGMENT_SHADER, fragment, log);
+    if (!fs) {
+        glDeleteShader(vs);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, 0, "aPosition");
+    glBindAttribLocation(program, 1, "aTexCoord");
+    glBindAttribLocation(program, 2, "aColor");
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char buffer[1024] = {};
+        glGetProgramInfoLog(program, sizeof buffer - 1, nullptr, buffer);
+        log = buffer;
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+void applyBlend(Blend blend) {
+    switch (blend) {
+        case Blend::Add: glBlendFunc(GL_ONE, GL_ONE); break;
+        case Blend::Multiply: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
+        case Blend::Screen: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR); break;
+        default: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    }
+}
+
+class GlUniformWriter : public UniformWriter {
+public:
+    explicit GlUniformWriter(GLuint program) : program_(program) {}
+    void setFloats(std::string_view name, const float* values, int components, int count) override {
+        const GLint at = glGetUniformLocation(program_, std::string(name).c_str());
+        if (at < 0 || !values || count <= 0) return;
+        switch (components) {
+            case 1: glUniform1fv(at, count, values); break;
+            case 2: glUniform2fv(at, count, values); break;
+            case 3: glUniform3fv(at, count, values); break;
+            case 4: glUniform4fv(at, count, values); break;
+            default: break;
+        }
+    }
+    void setInts(std::string_view name, const int* values, int components, int count) override {
+        const GLint at = glGetUniformLocation(program_, std::string(name).c_str());
+        if (at < 0 || !values || count <= 0) return;
+        switch (components) {
+            case 1: glUniform1iv(at, count, values); break;
+            case 2: glUniform2iv(at, count, values); break;
+            case 3: glUniform3iv(at, count, values); break;
+            case 4: glUniform4iv(at, count, values); break;
+            default: break;
+        }
+    }
+
+private:
+    GLuint program_;
+};
+
+}  // namespace
+
+struct GlRenderer::State {
+    std::shared_ptr<int> context = std::make_shared<int>(0);
+    std::unique_ptr<GpuProgram> defaultProgram;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    std::size_t indexQuads = 0;
+    GLuint white = 0;
+    GLuint fbo = 0, colour = 0;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> uploadBuffer;
+};
+
+GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
+    std::string log;
+    const GLuint program = linkProgram(ShaderSource::defaultVertexSource(),
+                                       std::string(ShaderSource::fragmentHeader()) +
+                                           "void main() { fragColor = flxTexture2D(bitmap, vTexCoord); }\n",
+                                       log);
+    if (!program) throw std::runtime_error("the drawing program could not be built: " + log);
+    state_->defaultProgram = std::make_unique<GpuProgram>(program, state_->context);
+    state_->defaultProgram->projection = glGetUniformLocation(program, "uProjection");
+    state_->defaultProgram->bitmap = glGetUniformLocation(program, "bitmap");
+
+    glGenVertexArrays(1, &state_->vao);
+    glBindVertexArray(state_->vao);
+    glGenBuffers(1, &state_->vbo);
+    glGenBuffers(1, &state_->ebo);
+    glBindBuffer(GL_ARRAY_BUFFER, state_->vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state_->ebo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(8));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(16));
+
+    const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
+    glGenTextures(1, &state_->white);
+    glBindTexture(GL_TEXTURE_2D, state_->white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+}
+
+GlRenderer::~GlRenderer() {
+    state_->context.reset();  // textures and programs left in graphics no longer delete anything
+    glDeleteTextures(1, &state_->white);
+    if (state_->fbo) glDeleteFramebuffers(1, &state_->fbo);
+    if (state_->colour) glDeleteTextures(1, &state_->colour);
+    glDeleteBuffers(1, &state_->vbo);
+    glDeleteBuffers(1, &state_->ebo);
+    glDeleteVertexArrays(1, &state_->vao);
+    glDeleteProgram(state_->defaultProgram->id);
+}
+
+void GlRenderer::ensureTarget(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (state_->fbo && state_->width == width && state_->height == height) return;
+    if (!state_->fbo) glGenFramebuffers(1, &state_->fbo);
+    if (!state_->colour) glGenTextures(1, &state_->colour);
+    glBindTexture(GL_TEXTURE_2D, state_->colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, state_->fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state_->colour, 0);
+    state_->width = width;
+    state_->height = height;
+}
+
+void GlRenderer::beginFrame(int windowWidth, int windowHeight) {
+    ensureTarget(windowWidth, windowHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, state_->fbo);
+    glViewport(0, 0, state_->width, state_->height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawCallsThisFrame_ = 0;
+}
+
+void GlRenderer::drawLogical(const DrawList& list, const Viewport& viewport, float clipX, float clipY, float clipW,
+                             float clipH) {
+    if (list.batches.empty()) return;
+    const double W = state_->width, H = state_->height;
+    const double left = std::max(viewport.offsetX + clipX * viewport.scale, viewport.offsetX);
+    const double top = std::max(viewport.offsetY + clipY * viewport.scale, viewport.offsetY);
+    const double right = std::min(viewport.offsetX + (clipX + clipW) * viewport.scale,
+                                  viewport.offsetX + viewport.gameWidth * viewport.scale);
+    const double bottom = std::min(viewport.offsetY + (clipY + clipH) * viewport.scale,
+                                   viewport.offsetY + viewport.gameHeight * viewport.scale);
+    if (right <= left || bottom <= top) return;
+    const int sx = static_cast<int>(std::floor(left + 0.5)), sy = static_cast<int>(std::floor(top + 0.5));
+    const int ex = static_cast<int>(std::floor(right + 0.5)), ey = static_cast<int>(std::floor(bottom + 0.5));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(sx, static_cast<int>(H) - ey, std::max(0, ex - sx), std::max(0, ey - sy));
+    const float projection[16] = {static_cast<float>(2 * viewport.scale / W), 0, 0, 0,
+                                  0, static_cast<float>(-2 * viewport.scale / H), 0, 0,
+                                  0, 0, 1, 0,
+                                  static_cast<float>(2 * viewport.offsetX / W - 1),
+                                  static_cast<float>(1 - 2 * viewport.offsetY / H), 0, 1};
+    drawList(list, projection);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::drawWindow(const DrawList& list) {
+    if (list.batches.empty()) return;
+    const float W = static_cast<float>(state_->width), H = static_cast<float>(state_->height);
+    const float projection[16] = {2 / W, 0, 0, 0, 0, -2 / H, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
+    drawList(list, projection);
+}
+
+void GlRenderer::drawList(const DrawList& list, const float (&projection)[16]) {
+    State& s = *state_;
+    glBindVertexArray(s.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    const std::size_t quads = list.quadCount();
+    if (quads > s.indexQuads) {
+        std::vector<std::uint32_t> indices(quads * 6);
+        for (std::uint32_t q = 0; q < quads; ++q) {
+            const std::uint32_t base = q * 4;
+            const std::uint32_t quad[6] = {base, base + 1, base + 2, base + 2, base + 3, base};
+            std::copy(quad, quad + 6, indices.begin() + q * 6);
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(),
+                     GL_STATIC_DRAW);
+        s.indexQuads = quads;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    for (const Batch& batch : list.batches) {
+        if (batch.quadCount == 0) continue;
+        GpuProgram* program = s.defaultProgram.get();
+        if (batch.shader && !batch.shader->compileFailed) {
+            if (!batch.shader->program) {
+                std::string log;
+                const GLuint id = linkProgram(batch.shader->vertexSource(), batch.shader->fragmentSource(), log);
+                if (!id) {
+                    batch.shader->compileFailed = true;
+                    TRACE("shader failed to build, drawn without it: " + log);
+                } else {
+                    batch.shader->program = std::make_shared<GpuProgram>(id, s.context);
+                    batch.shader->program->projection = glGetUniformLocation(id, "uProjection");
+                    batch.shader->program->bitmap = glGetUniformLocation(id, "bitmap");
+                }
+            }
+            if (batch.shader->program) program = batch.shader->program.get();
+        }
+        glUseProgram(program->id);
+        glUniformMatrix4fv(program->projection, 1, GL_FALSE, projection);
+        glUniform1i(program->bitmap, 0);
+        if (program != s.defaultProgram.get()) {
+            GlUniformWriter writer(program->id);
+            batch.shader->applyUniforms(writer);
+        }
+        applyBlend(batch.blend);
+
+        GLuint texture = s.white;
+        if (batch.texture && batch.texture->texturePixels()) {
+            auto& gpu = batch.texture->gpuTexture;
+            if (!gpu || gpu->context.expired()) {
+                GLuint id = 0;
+                glGenTextures(1, &id);
+                gpu = std::make_shared<GpuTexture>(id, s.context);
+            }
+            glBindTexture(GL_TEXTURE_2D, gpu->id);
+            if (gpu->version != batch.texture->textureVersion()) {
+                const int w = batch.texture->textureWidth(), h = batch.texture->textureHeight();
+                const std::uint8_t* pixels = batch.texture->texturePixels();
+                s.uploadBuffer.resize(static_cast<std::size_t>(w) * h * 4);
+                for (std::size_t i = 0; i < s.uploadBuffer.size(); i += 4) {
+                    const unsigned a = pixels[i + 3];
+                    s.uploadBuffer[i] = static_cast<std::uint8_t>((pixels[i] * a + 127) / 255);
+                    s.uploadBuffer[i + 1] = static_cast<std::uint8_t>((pixels[i + 1] * a + 127) / 255);
+                    s.uploadBuffer[i + 2] = static_cast<std::uint8_t>((pixels[i + 2] * a + 127) / 255);
+                    s.uploadBuffer[i + 3] = static_cast<std::uint8_t>(a);
+                }
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, s.uploadBuffer.data());
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+                gpu->version = batch.texture->textureVersion();
+                gpu->smooth = -1;
+            }
+            if (gpu->smooth != static_cast<int>(batch.smooth)) {
+                const GLint filter = batch.smooth ? GL_LINEAR : GL_NEAREST;
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+                gpu->smooth = batch.smooth;
+            }
+            texture = gpu->id;
+        }
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstQuad) * 6 * 4));
+        ++drawCallsThisFrame_;
+    }
+}
+
+void GlRenderer::endFrame() { lastDrawCalls_ = drawCallsThisFrame_; }
+
+void GlRenderer::blitToWindow() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, state_->fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, state_->width, state_->height, 0, 0, state_->width, state_->height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, state_->fbo);
+}
+
+FramePixels GlRenderer::readFrame() {
+    FramePixels frame;
+    frame.width = state_->width;
+    frame.height = state_->height;
+    frame.rgba.resize(static_cast<std::size_t>(frame.width) * frame.height * 4);
+    std::vector<std::uint8_t> upsideDown(frame.rgba.size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, state_->fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+    const std::size_t row = static_cast<std::size_t>(frame.width) * 4;
+    for (int y = 0; y < frame.height; ++y)
+        std::copy_n(upsideDown.begin() + static_cast<std::ptrdiff_t>((frame.height - 1 - y) * row), row,
+                    frame.rgba.begin() + static_cast<std::ptrdiff_t>(y * row));
+    return frame;
+}
+
+}  // namespace backend

@@ -1,0 +1,202 @@
+#include "flixel/FlxGame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "flixel/FlxCamera.h"
+#include "flixel/FlxState.h"
+#include "flixel/FlxSubState.h"
+#include "flixel/system/FlxHooks.h"
+#include "lime/app/Application.h"
+#include "openfl/display/Stage.h"
+
+namespace flixel {
+
+namespace {
+
+// Accumulated real time a hair short of a whole step still runs that step.
+constexpr double kStepTolerance = 1e-7;
+constexpr double kMinElapsed = 0.001;
+
+double clockNow() {
+    auto* app = lime::app::Application::current();
+    return app ? app->clock().now() : 0;
+}
+
+}  // namespace
+
+FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, double zoom, int updateFramerate,
+                 int drawFramerate, bool, bool startFullscreen)
+    : initialState_(std::move(initialState)), zoom_(zoom > 0 ? zoom : 1), startFullscreen_(startFullscreen) {
+    FlxG::game = this;
+    FlxG::width = gameWidth;
+    FlxG::height = gameHeight;
+    FlxG::updateFramerate = updateFramerate > 0 ? updateFramerate : 60;
+    FlxG::drawFramerate = drawFramerate > 0 ? drawFramerate : 60;
+    FlxG::elapsed = 1.0 / FlxG::updateFramerate;
+    system::FlxHooks::runGameCreated();
+}
+
+FlxGame::~FlxGame() {
+    if (state_) state_->destroy();
+    if (requestedState_ && requestedState_ != state_) requestedState_->destroy();
+    state_ = nullptr;
+    requestedState_ = nullptr;
+    if (FlxG::game == this) {
+        FlxG::game = nullptr;
+        FlxG::cameras.clear();
+    }
+}
+
+int FlxGame::ticks() const { return static_cast<int>(std::floor((clockNow() - startTime_) * 1000)); }
+
+void FlxGame::onAddedToStage() {
+    if (started_) return;
+    started_ = true;
+    auto* stage = this->stage();
+    if (FlxG::width <= 0) FlxG::width = stage->stageWidth;
+    if (FlxG::height <= 0) FlxG::height = stage->stageHeight;
+    stage->frameRate = FlxG::drawFramerate;
+    stage->addEventListener("activate", [this](const auto&) { onFocusChanged(true); });
+    stage->addEventListener("deactivate", [this](const auto&) { onFocusChanged(false); });
+    stage->addEventListener(openfl::events::Event::RESIZE,
+                            [this](const auto&) { onWindowResized(this->stage()->stageWidth, this->stage()->stageHeight); });
+    if (startFullscreen_) FlxG::fullscreen = true;
+    startTime_ = lastTime_ = clockNow();
+    FlxG::cameras.reset();
+    state_ = initialState_ ? initialState_() : std::make_shared<FlxState>();
+    if (state_) state_->create();
+}
+
+void FlxGame::requestSwitch(std::shared_ptr<FlxState> next) {
+    if (!next) return;
+    if (!state_) {
+        state_ = std::move(next);
+        state_->create();
+        return;
+    }
+    if (!state_->switchTo(next)) return;
+    // A replaced target is dropped without ever being created.
+    if (requestedState_ && requestedState_ != next) requestedState_->destroy();
+    requestedState_ = std::move(next);
+}
+
+backend::Viewport FlxGame::viewport() const {
+    const auto* stage = this->stage();
+    const int windowWidth = stage ? stage->stageWidth : FlxG::width;
+    const int windowHeight = stage ? stage->stageHeight : FlxG::height;
+    return backend::Viewport::letterbox(windowWidth, windowHeight, FlxG::width, FlxG::height);
+}
+
+void FlxGame::onFocusChanged(bool focused) {
+    auto* app = lime::app::Application::current();
+    if (app && app->headless()) return;
+    if (focused == !lostFocus_) return;
+    lostFocus_ = !focused;
+    if (!focused) {
+        if (state_) state_->onFocusLost();
+        system::FlxHooks::runFocusChange(false);
+    } else {
+        // The time spent away never reaches FlxG::elapsed.
+        lastTime_ = clockNow();
+        accumulator_ = 0;
+        system::FlxHooks::runFocusChange(true);
+        if (state_) state_->onFocus();
+    }
+}
+
+void FlxGame::onWindowResized(int windowWidth, int windowHeight) {
+    if (state_) state_->onResize(windowWidth, windowHeight);
+}
+
+void FlxGame::enterFrame() {
+    if (!started_) return;
+    auto* app = lime::app::Application::current();
+    if (app && FlxG::fullscreen != app->video().fullscreen()) app->video().setFullscreen(FlxG::fullscreen);
+    const double now = clockNow();
+    const double realDelta = std::max(0.0, now - lastTime_);
+    lastTime_ = now;
+    if (lostFocus_) return;
+    if (FlxG::fixedTimestep) {
+        const double stepLength = 1.0 / FlxG::updateFramerate;
+        accumulator_ = std::min(accumulator_ + realDelta, std::max(FlxG::maxElapsed, stepLength));
+        bool first = true;
+        while (accumulator_ >= stepLength - kStepTolerance) {
+            accumulator_ = std::max(0.0, accumulator_ - stepLength);
+            step(stepLength, first);
+            first = false;
+        }
+    } else {
+        accumulator_ = 0;
+        step(std::clamp(realDelta, kMinElapsed, std::max(kMinElapsed, FlxG::maxElapsed)), true);
+    }
+}
+
+std::vector<backend::InputEvent> FlxGame::takeInput() {
+    auto* app = lime::app::Application::current();
+    if (!app) return {};
+    auto events = app->takeInput();
+    const auto view = viewport();
+    for (auto& event : events) {
+        event.x = view.toLogicalX(event.windowX);
+        event.y = view.toLogicalY(event.windowY);
+    }
+    return events;
+}
+
+void FlxGame::step(double elapsed, bool firstOfFrame) {
+    if (requestedState_) switchNow();                      // B1
+    FlxG::elapsed = elapsed;                               // B2
+    system::FlxHooks::runInput(firstOfFrame ? takeInput() : std::vector<backend::InputEvent>{});  // B3
+    system::FlxHooks::runPhase(system::FlxPhase::SoundUpdate, elapsed);  // B4
+    system::FlxHooks::runPhase(system::FlxPhase::Timers, elapsed);       // B5
+    system::FlxHooks::runPhase(system::FlxPhase::Tweens, elapsed);       // B6
+    if (state_) state_->tryUpdate(elapsed);                              // B7
+    system::FlxHooks::runPhase(system::FlxPhase::Transition, elapsed);   // B8
+    FlxG::cameras.update(elapsed);                                       // B9
+    system::FlxHooks::runPhase(system::FlxPhase::AudioCommit, elapsed);  // B10
+}
+
+void FlxGame::switchNow() {
+    auto next = std::move(requestedState_);
+    requestedState_ = nullptr;
+    system::FlxHooks::runSwitch();
+    FlxG::cameras.reset();
+    system::FlxHooks::runInputReset();
+    if (state_) state_->destroy();
+    state_ = std::move(next);
+    state_->create();
+}
+
+void FlxGame::buildDrawLists() {
+    for (const auto& camera : FlxG::cameras.list)
+        if (camera->visible && camera->exists) camera->beginDraw();
+    if (state_) state_->draw();
+    lastQuads_ = lastBatches_ = 0;
+    for (const auto& camera : FlxG::cameras.list) {
+        if (!camera->visible || !camera->exists) continue;
+        camera->endDraw();
+        lastQuads_ += camera->drawList.quadCount();
+        lastBatches_ += camera->drawList.batches.size();
+    }
+    screenOverlay_.clear();
+    system::FlxHooks::runScreenOverlay(screenOverlay_);
+}
+
+void FlxGame::render(openfl::display::RenderContext& context) {
+    if (!started_) return;
+    buildDrawLists();
+    if (!context.renderer) return;
+    const auto view = viewport();
+    for (const auto& camera : FlxG::cameras.list) {
+        if (!camera->visible || !camera->exists) continue;
+        context.renderer->drawLogical(camera->drawList, view, static_cast<float>(camera->x),
+                                      static_cast<float>(camera->y), static_cast<float>(camera->width),
+                                      static_cast<float>(camera->height));
+    }
+    context.renderer->drawLogical(screenOverlay_, view, 0, 0, static_cast<float>(FlxG::width),
+                                  static_cast<float>(FlxG::height));
+    DisplayObjectContainer::render(context);
+}
+
+}  // namespace flixel

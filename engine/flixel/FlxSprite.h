@@ -1,0 +1,123 @@
+// A drawable object: frames from a graphic, animation, scale, rotation, tint, alpha, flips and clipping.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backend/ShaderSource.h"
+#include "flixel/FlxObject.h"
+#include "flixel/animation/FlxAnimationController.h"
+#include "flixel/graphics/FlxGraphic.h"
+#include "flixel/graphics/frames/FlxFramesCollection.h"
+#include "flixel/math/FlxRect.h"
+#include "flixel/util/FlxColor.h"
+#include "openfl/display/BlendMode.h"
+
+namespace flixel {
+
+// A double kept within [0, 1]: writes outside are clamped.
+class FlxUnitValue {
+public:
+    FlxUnitValue(double value = 1) { *this = value; }
+    FlxUnitValue& operator=(double value) {
+        value_ = value < 0 ? 0 : (value > 1 ? 1 : (value == value ? value : 0));
+        return *this;
+    }
+    operator double() const { return value_; }
+    FlxUnitValue& operator+=(double d) { return *this = value_ + d; }
+    FlxUnitValue& operator-=(double d) { return *this = value_ - d; }
+    FlxUnitValue& operator*=(double d) { return *this = value_ * d; }
+    FlxUnitValue& operator/=(double d) { return *this = value_ / d; }
+
+private:
+    double value_ = 1;
+};
+
+// A tint colour: the alpha byte of an assigned colour is ignored, reads give 0xFF and the RGB.
+class FlxTintValue {
+public:
+    FlxTintValue(std::uint32_t argb = 0xFFFFFFFF) { *this = argb; }
+    FlxTintValue& operator=(std::uint32_t argb) {
+        rgb_ = 0xFF000000u | (argb & 0x00FFFFFFu);
+        return *this;
+    }
+    operator util::FlxColor() const { return util::FlxColor(rgb_); }
+    operator std::uint32_t() const { return rgb_; }
+    std::uint32_t value() const { return rgb_; }
+
+private:
+    std::uint32_t rgb_ = 0xFFFFFFFF;
+};
+
+class FlxSprite : public FlxObject {
+public:
+    // A sprite at (x, y); a graphic id (when not empty) is loaded as one frame.
+    FlxSprite(double x = 0, double y = 0, const std::string& graphicId = "");
+    ~FlxSprite() override;
+
+    animation::FlxAnimationController animation{*this};
+
+    int frameWidth = 0;   // untrimmed size of the current frame
+    int frameHeight = 0;
+    math::FlxPoint offset;
+    math::FlxPoint origin;
+    math::FlxPoint scale{1, 1};
+    FlxUnitValue alpha = 1;
+    FlxTintValue color = 0xFFFFFFFF;
+    bool flipX = false;
+    bool flipY = false;
+    bool antialiasing = false;
+    // The part of the frame drawn, in frame (unscaled) pixels; none draws the whole frame.
+    std::optional<math::FlxRect> clipRect;
+    openfl::display::BlendMode blend = openfl::display::BlendMode::NORMAL;
+    // Drawn through this effect when set.
+    std::shared_ptr<backend::ShaderSource> shader;
+
+    // Assigning frames removes every animation, shows frame 0, sets the hitbox to the frame size and
+    // centres the origin; offset and scale are kept.
+    std::shared_ptr<graphics::frames::FlxFramesCollection> frames() const { return frames_; }
+    virtual void setFrames(std::shared_ptr<graphics::frames::FlxFramesCollection> frames);
+    std::shared_ptr<graphics::FlxGraphic> graphic() const { return frames_ ? frames_->parent : nullptr; }
+    int numFrames() const { return frames_ ? frames_->numFrames() : 0; }
+    const graphics::frames::FlxFrame* frame() const;
+    int frameIndex() const { return frameIndex_; }
+    // Shows frame `index` of the collection (out of range: nothing).
+    void showFrame(int index);
+
+    // Loads an image by asset id: one frame, or grid cells of frameWidth x frameHeight when animated.
+    FlxSprite& loadGraphic(const std::string& graphicId, bool animated = false, int frameWidth = 0,
+                           int frameHeight = 0);
+    FlxSprite& loadGraphic(std::shared_ptr<graphics::FlxGraphic> graphic, bool animated = false,
+                           int frameWidth = 0, int frameHeight = 0);
+    // A solid block of w x h (negative counts as 0), drawn as one quad without pixels.
+    FlxSprite& makeGraphic(int width, int height, std::uint32_t argb = 0xFFFFFFFF);
+
+    // scale = (w / frameWidth, h / frameHeight); a side <= 0 takes the other's scale.
+    void setGraphicSize(double width, double height = 0);
+    // Hitbox = |scale| x frame size, offset so the scaled picture's top-left is at (x, y), origin centred.
+    void updateHitbox();
+    // offset = ((frameWidth - width) / 2, (frameHeight - height) / 2); optionally moves by it.
+    void centerOffsets(bool adjustPosition = false);
+    void centerOrigin();
+    // (x + frameWidth / 2, y + frameHeight / 2).
+    math::FlxPoint getGraphicMidpoint() const;
+
+    void update(double elapsed) override;
+    void draw() override;
+    void destroy() override;
+
+    std::optional<double> getField(std::string_view name) const override;
+    bool setField(std::string_view name, double value) override;
+    bool isBoolField(std::string_view name) const override;
+
+    // Appends this sprite's quad to one camera's draw list (nothing when off that camera's view).
+    void drawOnCamera(FlxCamera& camera) const;
+
+private:
+    std::shared_ptr<graphics::frames::FlxFramesCollection> frames_;
+    int frameIndex_ = -1;
+};
+
+}  // namespace flixel

@@ -1,0 +1,54 @@
+// An image the sprites draw from: decoded pixels, or a solid colour block kept without pixels.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "backend/TextureSource.h"
+#include "openfl/display/BitmapData.h"
+
+namespace flixel::graphics {
+
+class FlxGraphic : public backend::TextureSource {
+public:
+    // A graphic over decoded pixels (null pixels give an empty 0 x 0 graphic).
+    static std::shared_ptr<FlxGraphic> fromBitmapData(std::shared_ptr<openfl::display::BitmapData> bitmap,
+                                                      std::string key = "");
+    // A w x h block of one ARGB colour: no pixels are allocated, whatever the size.
+    static std::shared_ptr<FlxGraphic> fromSolid(int width, int height, std::uint32_t argb);
+
+    const std::string& key() const { return key_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isSolid() const { return solid_; }
+    std::uint32_t solidColor() const { return solidColor_; }
+    const std::shared_ptr<openfl::display::BitmapData>& bitmap() const { return bitmap_; }
+
+    // Kept in the cache across a cache clear.
+    bool persist = false;
+    // Dropped from the cache once no sprite uses it.
+    bool destroyOnNoUse = true;
+
+    // A number no other graphic of the run has: the renderer keys its textures by it.
+    std::uint64_t serial() const { return serial_; }
+
+    // The renderer uploads at first draw, so loading needs no GL context.
+    int textureWidth() const override { return solid_ ? 1 : width_; }
+    int textureHeight() const override { return solid_ ? 1 : height_; }
+    const std::uint8_t* texturePixels() const override;
+    std::uint64_t textureVersion() const override { return bitmap_ ? bitmap_->version() : 1; }
+
+private:
+    FlxGraphic();
+
+    std::string key_;
+    int width_ = 0;
+    int height_ = 0;
+    bool solid_ = false;
+    std::uint32_t solidColor_ = 0;
+    std::shared_ptr<openfl::display::BitmapData> bitmap_;
+    std::uint64_t serial_ = 0;
+};
+
+}  // namespace flixel::graphics

@@ -1,0 +1,49 @@
+#include "flixel/system/frontEnds/BitmapFrontEnd.h"
+
+#include "haxe/Log.h"
+
+namespace flixel::system::frontEnds {
+
+std::shared_ptr<graphics::FlxGraphic> BitmapFrontEnd::add(const std::string& imageId) {
+    if (auto cached = get(imageId)) return cached;
+    std::shared_ptr<openfl::display::BitmapData> bitmap = imageLoader ? imageLoader(imageId) : nullptr;
+    if (!bitmap) {
+        TRACE("could not load image " + haxe::Log::sanitize(imageId));
+        return nullptr;
+    }
+    auto graphic = graphics::FlxGraphic::fromBitmapData(std::move(bitmap), imageId);
+    graphics_[imageId] = graphic;
+    return graphic;
+}
+
+void BitmapFrontEnd::addGraphic(const std::shared_ptr<graphics::FlxGraphic>& graphic) {
+    if (graphic) graphics_[graphic->key()] = graphic;
+}
+
+std::shared_ptr<graphics::FlxGraphic> BitmapFrontEnd::get(const std::string& key) const {
+    const auto found = graphics_.find(key);
+    return found == graphics_.end() ? nullptr : found->second;
+}
+
+void BitmapFrontEnd::remove(const std::string& key) { graphics_.erase(key); }
+
+std::shared_ptr<graphics::frames::FlxFramesCollection> BitmapFrontEnd::findFrames(const std::string& imageId,
+                                                                                   const std::string& listId) const {
+    const auto found = frames_.find({imageId, listId});
+    return found == frames_.end() ? nullptr : found->second;
+}
+
+void BitmapFrontEnd::addFrames(const std::string& imageId, const std::string& listId,
+                               std::shared_ptr<graphics::frames::FlxFramesCollection> frames) {
+    frames_[{imageId, listId}] = std::move(frames);
+}
+
+void BitmapFrontEnd::clearCache() {
+    for (auto it = graphics_.begin(); it != graphics_.end();) {
+        if (it->second && it->second->persist) ++it;
+        else it = graphics_.erase(it);
+    }
+    frames_.clear();
+}
+
+}  // namespace flixel::system::frontEnds
