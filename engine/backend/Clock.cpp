@@ -7,14 +7,17 @@ namespace backend {
 
 namespace {
 std::int64_t monotonicNanos() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 }  // namespace
 
 MonotonicClock::MonotonicClock() : startNanos_(monotonicNanos()) {}
 
-double MonotonicClock::now() const { return static_cast<double>(monotonicNanos() - startNanos_) * 1e-9; }
+double MonotonicClock::now() const {
+    return static_cast<double>(monotonicNanos() - startNanos_) * 1e-9;
+}
 
 void MonotonicClock::waitUntil(double time) {
     const double remaining = time - now();

@@ -13,8 +13,8 @@ namespace backend {
 enum class Blend { Normal, Add, Multiply, Screen };
 
 struct Vertex {
-    float x, y;  // logical (or window) pixels
-    float u, v;  // texture coordinates, 0..1
+    float x, y;               // logical (or window) pixels
+    float u, v;               // texture coordinates, 0..1
     std::uint8_t r, g, b, a;  // premultiplied tint and alpha
 };
 

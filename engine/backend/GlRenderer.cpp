@@ -89,10 +89,18 @@ GLuint linkProgram(const std::string& vertex, const std::string& fragment, std::
 
 void applyBlend(Blend blend) {
     switch (blend) {
-        case Blend::Add: glBlendFunc(GL_ONE, GL_ONE); break;
-        case Blend::Multiply: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
-        case Blend::Screen: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR); break;
-        default: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case Blend::Add:
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+        case Blend::Multiply:
+            glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case Blend::Screen:
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+            break;
+        default:
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
     }
 }
 
@@ -103,22 +111,40 @@ public:
         const GLint at = glGetUniformLocation(program_, std::string(name).c_str());
         if (at < 0 || !values || count <= 0) return;
         switch (components) {
-            case 1: glUniform1fv(at, count, values); break;
-            case 2: glUniform2fv(at, count, values); break;
-            case 3: glUniform3fv(at, count, values); break;
-            case 4: glUniform4fv(at, count, values); break;
-            default: break;
+            case 1:
+                glUniform1fv(at, count, values);
+                break;
+            case 2:
+                glUniform2fv(at, count, values);
+                break;
+            case 3:
+                glUniform3fv(at, count, values);
+                break;
+            case 4:
+                glUniform4fv(at, count, values);
+                break;
+            default:
+                break;
         }
     }
     void setInts(std::string_view name, const int* values, int components, int count) override {
         const GLint at = glGetUniformLocation(program_, std::string(name).c_str());
         if (at < 0 || !values || count <= 0) return;
         switch (components) {
-            case 1: glUniform1iv(at, count, values); break;
-            case 2: glUniform2iv(at, count, values); break;
-            case 3: glUniform3iv(at, count, values); break;
-            case 4: glUniform4iv(at, count, values); break;
-            default: break;
+            case 1:
+                glUniform1iv(at, count, values);
+                break;
+            case 2:
+                glUniform2iv(at, count, values);
+                break;
+            case 3:
+                glUniform3iv(at, count, values);
+                break;
+            case 4:
+                glUniform4iv(at, count, values);
+                break;
+            default:
+                break;
         }
     }
 
@@ -212,8 +238,8 @@ void GlRenderer::beginFrame(int windowWidth, int windowHeight) {
     drawCallsThisFrame_ = 0;
 }
 
-void GlRenderer::drawLogical(const DrawList& list, const Viewport& viewport, float clipX, float clipY, float clipW,
-                             float clipH) {
+void GlRenderer::drawLogical(const DrawList& list, const Viewport& viewport, float clipX, float clipY,
+                             float clipW, float clipH) {
     if (list.batches.empty()) return;
     const double W = state_->width, H = state_->height;
     const double left = std::max(viewport.offsetX + clipX * viewport.scale, viewport.offsetX);
@@ -227,11 +253,22 @@ void GlRenderer::drawLogical(const DrawList& list, const Viewport& viewport, flo
     const int ex = static_cast<int>(std::floor(right + 0.5)), ey = static_cast<int>(std::floor(bottom + 0.5));
     glEnable(GL_SCISSOR_TEST);
     glScissor(sx, static_cast<int>(H) - ey, std::max(0, ex - sx), std::max(0, ey - sy));
-    const float projection[16] = {static_cast<float>(2 * viewport.scale / W), 0, 0, 0,
-                                  0, static_cast<float>(-2 * viewport.scale / H), 0, 0,
-                                  0, 0, 1, 0,
+    const float projection[16] = {static_cast<float>(2 * viewport.scale / W),
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  static_cast<float>(-2 * viewport.scale / H),
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  1,
+                                  0,
                                   static_cast<float>(2 * viewport.offsetX / W - 1),
-                                  static_cast<float>(1 - 2 * viewport.offsetY / H), 0, 1};
+                                  static_cast<float>(1 - 2 * viewport.offsetY / H),
+                                  0,
+                                  1};
     drawList(list, projection);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -269,7 +306,8 @@ void GlRenderer::drawList(const DrawList& list, const float (&projection)[16]) {
         if (batch.shader && !batch.shader->compileFailed) {
             if (!batch.shader->program) {
                 std::string log;
-                const GLuint id = linkProgram(batch.shader->vertexSource(), batch.shader->fragmentSource(), log);
+                const GLuint id =
+                    linkProgram(batch.shader->vertexSource(), batch.shader->fragmentSource(), log);
                 if (!id) {
                     batch.shader->compileFailed = true;
                     TRACE("shader failed to build, drawn without it: " + log);
@@ -311,7 +349,8 @@ void GlRenderer::drawList(const DrawList& list, const float (&projection)[16]) {
                     s.uploadBuffer[i + 3] = static_cast<std::uint8_t>(a);
                 }
                 glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, s.uploadBuffer.data());
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             s.uploadBuffer.data());
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
                 gpu->version = batch.texture->textureVersion();
@@ -332,7 +371,9 @@ void GlRenderer::drawList(const DrawList& list, const float (&projection)[16]) {
     }
 }
 
-void GlRenderer::endFrame() { lastDrawCalls_ = drawCallsThisFrame_; }
+void GlRenderer::endFrame() {
+    lastDrawCalls_ = drawCallsThisFrame_;
+}
 
 void GlRenderer::blitToWindow() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, state_->fbo);

@@ -7,18 +7,18 @@
 namespace backend {
 
 enum class InputEventType {
-    KeyDown,       // key (SDL keycode), scancode, repeat
+    KeyDown,  // key (SDL keycode), scancode, repeat
     KeyUp,
-    TextInput,     // text (UTF-8)
-    MouseMove,     // windowX/Y and x/y
-    MouseDown,     // button (1 left, 2 middle, 3 right) and position
+    TextInput,  // text (UTF-8)
+    MouseMove,  // windowX/Y and x/y
+    MouseDown,  // button (1 left, 2 middle, 3 right) and position
     MouseUp,
-    MouseWheel,    // wheelY notches, + up
-    PadAdded,      // pad: the platform's instance id
+    MouseWheel,  // wheelY notches, + up
+    PadAdded,    // pad: the platform's instance id
     PadRemoved,
     PadButtonDown,  // pad, button (SDL game-controller button)
     PadButtonUp,
-    PadAxis,       // pad, axis (SDL game-controller axis), axisValue -32768..32767
+    PadAxis,  // pad, axis (SDL game-controller axis), axisValue -32768..32767
 };
 
 struct InputEvent {

@@ -32,8 +32,8 @@ public:
     // Starts a frame: the window is cleared to black (the letterbox bars).
     virtual void beginFrame(int windowWidth, int windowHeight) = 0;
     // Draws a list in logical pixels through the letterbox, clipped to the logical rectangle given.
-    virtual void drawLogical(const DrawList& list, const Viewport& viewport, float clipX, float clipY, float clipW,
-                             float clipH) = 0;
+    virtual void drawLogical(const DrawList& list, const Viewport& viewport, float clipX, float clipY,
+                             float clipW, float clipH) = 0;
     // Draws a list in window pixels (the frame-rate counter).
     virtual void drawWindow(const DrawList& list) = 0;
     virtual void endFrame() = 0;

@@ -115,7 +115,9 @@ private:
     void translate(const SDL_Event& e, std::vector<InputEvent>& events, WindowChanges& changes) {
         InputEvent event;
         switch (e.type) {
-            case SDL_QUIT: changes.quit = true; return;
+            case SDL_QUIT:
+                changes.quit = true;
+                return;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) changes.resized = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) changes.focused = true;
@@ -140,7 +142,8 @@ private:
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                event.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown : InputEventType::MouseUp;
+                event.type =
+                    e.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseDown : InputEventType::MouseUp;
                 event.button = e.button.button;
                 event.windowX = e.button.x;
                 event.windowY = e.button.y;
@@ -173,8 +176,8 @@ private:
             }
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:
-                event.type =
-                    e.type == SDL_CONTROLLERBUTTONDOWN ? InputEventType::PadButtonDown : InputEventType::PadButtonUp;
+                event.type = e.type == SDL_CONTROLLERBUTTONDOWN ? InputEventType::PadButtonDown
+                                                                : InputEventType::PadButtonUp;
                 event.pad = e.cbutton.which;
                 event.padButton = e.cbutton.button;
                 break;
@@ -184,7 +187,8 @@ private:
                 event.padAxis = e.caxis.axis;
                 event.axisValue = e.caxis.value;
                 break;
-            default: return;
+            default:
+                return;
         }
         events.push_back(std::move(event));
     }

@@ -4,7 +4,9 @@
 
 namespace flixel {
 
-void FlxBasic::setCameras(std::optional<CameraList> list) { cameras = std::move(list); }
+void FlxBasic::setCameras(std::optional<CameraList> list) {
+    cameras = std::move(list);
+}
 
 std::shared_ptr<FlxCamera> FlxBasic::getCamera() const {
     if (cameras && !cameras->empty()) return cameras->front();
@@ -16,7 +18,9 @@ void FlxBasic::setCamera(std::shared_ptr<FlxCamera> camera) {
     setCameras(camera ? std::optional<CameraList>(CameraList{std::move(camera)}) : std::nullopt);
 }
 
-const CameraList& FlxBasic::drawCameras() const { return cameras ? *cameras : FlxCamera::defaultCameras; }
+const CameraList& FlxBasic::drawCameras() const {
+    return cameras ? *cameras : FlxCamera::defaultCameras;
+}
 
 void FlxBasic::update(double) {}
 
@@ -47,12 +51,18 @@ std::optional<double> FlxBasic::getField(std::string_view name) const {
 }
 
 bool FlxBasic::setField(std::string_view name, double value) {
-    if (name == "visible") visible = value != 0;
-    else if (name == "active") active = value != 0;
-    else if (name == "exists") exists = value != 0;
-    else if (name == "alive") alive = value != 0;
-    else if (name == "ID") ID = static_cast<int>(value);
-    else return false;
+    if (name == "visible")
+        visible = value != 0;
+    else if (name == "active")
+        active = value != 0;
+    else if (name == "exists")
+        exists = value != 0;
+    else if (name == "alive")
+        alive = value != 0;
+    else if (name == "ID")
+        ID = static_cast<int>(value);
+    else
+        return false;
     return true;
 }
 

@@ -12,7 +12,10 @@ double FlxCamera::defaultZoom = 1;
 CameraList FlxCamera::defaultCameras;
 
 FlxCamera::FlxCamera(double x, double y, int width, int height, double zoom)
-    : x(x), y(y), width(width > 0 ? width : FlxG::width), height(height > 0 ? height : FlxG::height),
+    : x(x),
+      y(y),
+      width(width > 0 ? width : FlxG::width),
+      height(height > 0 ? height : FlxG::height),
       zoom(zoom != 0 ? zoom : defaultZoom) {}
 
 void FlxCamera::follow(std::shared_ptr<FlxObject> newTarget, FlxCameraFollowStyle newStyle, double lerp) {
@@ -21,7 +24,9 @@ void FlxCamera::follow(std::shared_ptr<FlxObject> newTarget, FlxCameraFollowStyl
     followLerp = lerp;
 }
 
-void FlxCamera::focusOn(const math::FlxPoint& point) { scroll.set(point.x - width / 2.0, point.y - height / 2.0); }
+void FlxCamera::focusOn(const math::FlxPoint& point) {
+    scroll.set(point.x - width / 2.0, point.y - height / 2.0);
+}
 
 void FlxCamera::shake(double intensity, double duration, std::function<void()> onComplete, bool force,
                       util::FlxAxes axes) {
@@ -93,8 +98,10 @@ void FlxCamera::updateShake(double elapsed) {
         if (auto done = std::move(shakeComplete_)) done();
         return;
     }
-    if (util::hasX(shakeAxes_)) shakeOffsetX_ = FlxG::random.float_(-shakeIntensity_, shakeIntensity_) * width;
-    if (util::hasY(shakeAxes_)) shakeOffsetY_ = FlxG::random.float_(-shakeIntensity_, shakeIntensity_) * height;
+    if (util::hasX(shakeAxes_))
+        shakeOffsetX_ = FlxG::random.float_(-shakeIntensity_, shakeIntensity_) * width;
+    if (util::hasY(shakeAxes_))
+        shakeOffsetY_ = FlxG::random.float_(-shakeIntensity_, shakeIntensity_) * height;
 }
 
 void FlxCamera::updateFlash(double elapsed) {
@@ -154,13 +161,19 @@ std::optional<double> FlxCamera::getField(std::string_view name) const {
 }
 
 bool FlxCamera::setField(std::string_view name, double value) {
-    if (name == "zoom") zoom = value;
-    else if (name == "x") x = value;
-    else if (name == "y") y = value;
-    else if (name == "alpha") alpha = value;
-    else if (name == "followLerp") followLerp = value;
+    if (name == "zoom")
+        zoom = value;
+    else if (name == "x")
+        x = value;
+    else if (name == "y")
+        y = value;
+    else if (name == "alpha")
+        alpha = value;
+    else if (name == "followLerp")
+        followLerp = value;
     else if (writePointField(name, "scroll", scroll, value)) {
-    } else return FlxBasic::setField(name, value);
+    } else
+        return FlxBasic::setField(name, value);
     return true;
 }
 

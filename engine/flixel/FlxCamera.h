@@ -14,7 +14,14 @@ namespace flixel {
 
 class FlxObject;
 
-enum class FlxCameraFollowStyle { LOCKON, PLATFORMER, TOPDOWN, TOPDOWN_TIGHT, SCREEN_BY_SCREEN, NO_DEAD_ZONE };
+enum class FlxCameraFollowStyle {
+    LOCKON,
+    PLATFORMER,
+    TOPDOWN,
+    TOPDOWN_TIGHT,
+    SCREEN_BY_SCREEN,
+    NO_DEAD_ZONE
+};
 
 class FlxCamera : public FlxBasic {
 public:
@@ -48,8 +55,8 @@ public:
 
     void shake(double intensity = 0.05, double duration = 0.5, std::function<void()> onComplete = nullptr,
                bool force = true, util::FlxAxes axes = util::FlxAxes::XY);
-    void flash(std::uint32_t color = 0xFFFFFFFF, double duration = 1, std::function<void()> onComplete = nullptr,
-               bool force = false);
+    void flash(std::uint32_t color = 0xFFFFFFFF, double duration = 1,
+               std::function<void()> onComplete = nullptr, bool force = false);
     void fade(std::uint32_t color = 0xFF000000, double duration = 1, bool fadeIn = false,
               std::function<void()> onComplete = nullptr, bool force = false);
     void stopFX();

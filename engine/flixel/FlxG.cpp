@@ -30,7 +30,13 @@ std::map<std::type_index, StateFactory>& factories() {
 }
 }  // namespace
 
-std::shared_ptr<FlxState> FlxG::state() { return game ? game->state() : nullptr; }
+std::uint64_t FlxG::stepCount() {
+    return game ? game->stepCount() : 0;
+}
+
+std::shared_ptr<FlxState> FlxG::state() {
+    return game ? game->state() : nullptr;
+}
 
 void FlxG::switchState(std::shared_ptr<FlxState> next) {
     if (game) game->requestSwitch(std::move(next));

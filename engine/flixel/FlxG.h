@@ -1,6 +1,7 @@
 // The engine's global front door: game size, time step, state switching, cameras, random, caches.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -43,6 +44,9 @@ public:
     static math::FlxRandom random;
     // Stored only.
     static math::FlxRect worldBounds;
+
+    // Update steps begun since the game started (+1 at the start of every step, before its switch).
+    static std::uint64_t stepCount();
 
     // The current state (null before the game starts).
     static std::shared_ptr<FlxState> state();

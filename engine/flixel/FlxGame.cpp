@@ -7,6 +7,8 @@
 #include "flixel/FlxState.h"
 #include "flixel/FlxSubState.h"
 #include "flixel/system/FlxHooks.h"
+#include "flixel/tweens/FlxTween.h"
+#include "flixel/util/FlxTimer.h"
 #include "lime/app/Application.h"
 #include "openfl/display/Stage.h"
 
@@ -24,6 +26,17 @@ double clockNow() {
 }
 
 }  // namespace
+
+FittedSize FlxGame::fitLogicalSize(int stageWidth, int stageHeight, int baseWidth, int baseHeight) {
+    FittedSize fitted{1, baseWidth, baseHeight};
+    if (stageWidth <= 0 || stageHeight <= 0 || baseWidth <= 0 || baseHeight <= 0) return fitted;
+    const double ratioX = static_cast<double>(stageWidth) / baseWidth;
+    const double ratioY = static_cast<double>(stageHeight) / baseHeight;
+    fitted.zoom = std::min(ratioX, ratioY);
+    fitted.width = static_cast<int>(std::ceil(stageWidth / fitted.zoom));
+    fitted.height = static_cast<int>(std::ceil(stageHeight / fitted.zoom));
+    return fitted;
+}
 
 FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, double zoom, int updateFramerate,
                  int drawFramerate, bool, bool startFullscreen)
@@ -48,7 +61,9 @@ FlxGame::~FlxGame() {
     }
 }
 
-int FlxGame::ticks() const { return static_cast<int>(std::floor((clockNow() - startTime_) * 1000)); }
+int FlxGame::ticks() const {
+    return static_cast<int>(std::floor((clockNow() - startTime_) * 1000));
+}
 
 void FlxGame::onAddedToStage() {
     if (started_) return;
@@ -59,8 +74,9 @@ void FlxGame::onAddedToStage() {
     stage->frameRate = FlxG::drawFramerate;
     stage->addEventListener("activate", [this](const auto&) { onFocusChanged(true); });
     stage->addEventListener("deactivate", [this](const auto&) { onFocusChanged(false); });
-    stage->addEventListener(openfl::events::Event::RESIZE,
-                            [this](const auto&) { onWindowResized(this->stage()->stageWidth, this->stage()->stageHeight); });
+    stage->addEventListener(openfl::events::Event::RESIZE, [this](const auto&) {
+        onWindowResized(this->stage()->stageWidth, this->stage()->stageHeight);
+    });
     if (startFullscreen_) FlxG::fullscreen = true;
     startTime_ = lastTime_ = clockNow();
     FlxG::cameras.reset();
@@ -145,22 +161,55 @@ std::vector<backend::InputEvent> FlxGame::takeInput() {
 }
 
 void FlxGame::step(double elapsed, bool firstOfFrame) {
-    if (requestedState_) switchNow();                      // B1
-    FlxG::elapsed = elapsed;                               // B2
-    system::FlxHooks::runInput(firstOfFrame ? takeInput() : std::vector<backend::InputEvent>{});  // B3
-    system::FlxHooks::runPhase(system::FlxPhase::SoundUpdate, elapsed);  // B4
-    system::FlxHooks::runPhase(system::FlxPhase::Timers, elapsed);       // B5
-    system::FlxHooks::runPhase(system::FlxPhase::Tweens, elapsed);       // B6
-    if (state_) state_->tryUpdate(elapsed);                              // B7
-    system::FlxHooks::runPhase(system::FlxPhase::Transition, elapsed);   // B8
-    FlxG::cameras.update(elapsed);                                       // B9
-    system::FlxHooks::runPhase(system::FlxPhase::AudioCommit, elapsed);  // B10
+    ++stepCount_;
+    if (requestedState_) switchNow();        // B1
+    FlxG::elapsed = elapsed;                 // B2
+    refreshInput(firstOfFrame);              // B3
+    updateSounds(elapsed);                   // B4
+    updateTimers(elapsed);                   // B5
+    updateTweens(elapsed);                   // B6
+    if (state_) state_->tryUpdate(elapsed);  // B7
+    updateTransition(elapsed);               // B8
+    FlxG::cameras.update(elapsed);           // B9
+    commitAudio(elapsed);                    // B10
+}
+
+void FlxGame::refreshInput(bool firstOfFrame) {
+    system::FlxHooks::runInput(firstOfFrame ? takeInput() : std::vector<backend::InputEvent>{});
+}
+
+void FlxGame::updateSounds(double elapsed) {
+    system::FlxHooks::runPhase(system::FlxPhase::SoundUpdate, elapsed);
+}
+
+void FlxGame::updateTimers(double elapsed) {
+    util::FlxTimer::globalManager->update(elapsed);
+    system::FlxHooks::runPhase(system::FlxPhase::Timers, elapsed);
+}
+
+void FlxGame::updateTweens(double elapsed) {
+    tweens::FlxTween::globalManager->update(elapsed);
+    system::FlxHooks::runPhase(system::FlxPhase::Tweens, elapsed);
+}
+
+void FlxGame::updateTransition(double elapsed) {
+    system::FlxHooks::runPhase(system::FlxPhase::Transition, elapsed);
+}
+
+void FlxGame::commitAudio(double elapsed) {
+    system::FlxHooks::runPhase(system::FlxPhase::AudioCommit, elapsed);
+}
+
+void FlxGame::dropForSwitch() {
+    util::FlxTimer::globalManager->clear();
+    tweens::FlxTween::globalManager->clear();
+    system::FlxHooks::runSwitch();
 }
 
 void FlxGame::switchNow() {
     auto next = std::move(requestedState_);
     requestedState_ = nullptr;
-    system::FlxHooks::runSwitch();
+    dropForSwitch();
     FlxG::cameras.reset();
     system::FlxHooks::runInputReset();
     if (state_) state_->destroy();
@@ -181,6 +230,8 @@ void FlxGame::buildDrawLists() {
     }
     screenOverlay_.clear();
     system::FlxHooks::runScreenOverlay(screenOverlay_);
+    windowOverlay_.clear();
+    system::FlxHooks::runWindowOverlay(windowOverlay_);
 }
 
 void FlxGame::render(openfl::display::RenderContext& context) {
@@ -196,6 +247,7 @@ void FlxGame::render(openfl::display::RenderContext& context) {
     }
     context.renderer->drawLogical(screenOverlay_, view, 0, 0, static_cast<float>(FlxG::width),
                                   static_cast<float>(FlxG::height));
+    context.renderer->drawWindow(windowOverlay_);
     DisplayObjectContainer::render(context);
 }
 

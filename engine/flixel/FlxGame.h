@@ -11,12 +11,24 @@
 
 namespace flixel {
 
+// The logical size fitted to a stage: the zoom is the smaller of stage / base on each side and
+// each side is the stage's divided by the zoom, rounded up.
+struct FittedSize {
+    double zoom = 1;
+    int width = 0;
+    int height = 0;
+};
+
 class FlxGame : public openfl::display::Sprite {
 public:
+    // A stage with a side of 0 (or less) keeps the base size at zoom 1.
+    static FittedSize fitLogicalSize(int stageWidth, int stageHeight, int baseWidth, int baseHeight);
+
     // A size of 0 takes the stage's. Added to the stage, it sets the stage's frame rate to the draw
     // rate, constructs the first state and runs its create inside that addChild call.
     FlxGame(int gameWidth = 0, int gameHeight = 0, StateFactory initialState = nullptr, double zoom = 1,
-            int updateFramerate = 60, int drawFramerate = 60, bool skipSplash = true, bool startFullscreen = false);
+            int updateFramerate = 60, int drawFramerate = 60, bool skipSplash = true,
+            bool startFullscreen = false);
     ~FlxGame() override;
 
     // Whole milliseconds since the game started, read live from the application's clock.
@@ -25,6 +37,8 @@ public:
     // Records a switch carried out at the next step's start; a later request replaces a pending one.
     void requestSwitch(std::shared_ptr<FlxState> next);
     bool switchPending() const { return static_cast<bool>(requestedState_); }
+    // Update steps begun so far.
+    std::uint64_t stepCount() const { return stepCount_; }
 
     // The logical picture scaled into the current window (letterbox).
     backend::Viewport viewport() const;
@@ -52,6 +66,15 @@ protected:
 
 private:
     void step(double elapsed, bool firstOfFrame);
+    // The phases of a step other modules fill, in frame order.
+    void refreshInput(bool firstOfFrame);   // B3
+    void updateSounds(double elapsed);      // B4
+    void updateTimers(double elapsed);      // B5
+    void updateTweens(double elapsed);      // B6
+    void updateTransition(double elapsed);  // B8
+    void commitAudio(double elapsed);       // B10
+    // What a switch drops before the old state goes: timers, tweens, flickers, sounds...
+    void dropForSwitch();
     void switchNow();
     void buildDrawLists();
     std::vector<backend::InputEvent> takeInput();
@@ -61,6 +84,7 @@ private:
     bool startFullscreen_;
     std::shared_ptr<FlxState> state_;
     std::shared_ptr<FlxState> requestedState_;
+    std::uint64_t stepCount_ = 0;
     double startTime_ = 0;
     double lastTime_ = 0;
     double accumulator_ = 0;
@@ -69,6 +93,7 @@ private:
     std::size_t lastQuads_ = 0;
     std::size_t lastBatches_ = 0;
     backend::DrawList screenOverlay_;
+    backend::DrawList windowOverlay_;
 };
 
 }  // namespace flixel

@@ -5,7 +5,8 @@
 
 namespace flixel {
 
-FlxObject::FlxObject(double x, double y, double width, double height) : x(x), y(y), width(width), height(height) {}
+FlxObject::FlxObject(double x, double y, double width, double height)
+    : x(x), y(y), width(width), height(height) {}
 
 void FlxObject::setPosition(double newX, double newY) {
     x = newX;
@@ -44,7 +45,8 @@ void FlxObject::updateMotion(double elapsed) {
     velocity.y += halfY;
 }
 
-std::optional<double> readPointField(std::string_view name, std::string_view pointName, const math::FlxPoint& point) {
+std::optional<double> readPointField(std::string_view name, std::string_view pointName,
+                                     const math::FlxPoint& point) {
     if (name.size() != pointName.size() + 2 || name.substr(0, pointName.size()) != pointName ||
         name[pointName.size()] != '.')
         return std::nullopt;
@@ -72,19 +74,28 @@ std::optional<double> FlxObject::getField(std::string_view name) const {
 }
 
 bool FlxObject::setField(std::string_view name, double value) {
-    if (name == "x") x = value;
-    else if (name == "y") y = value;
-    else if (name == "width") width = value;
-    else if (name == "height") height = value;
-    else if (name == "angle") angle = value;
-    else if (name == "moves") moves = value != 0;
+    if (name == "x")
+        x = value;
+    else if (name == "y")
+        y = value;
+    else if (name == "width")
+        width = value;
+    else if (name == "height")
+        height = value;
+    else if (name == "angle")
+        angle = value;
+    else if (name == "moves")
+        moves = value != 0;
     else if (writePointField(name, "velocity", velocity, value)) {
     } else if (writePointField(name, "acceleration", acceleration, value)) {
     } else if (writePointField(name, "scrollFactor", scrollFactor, value)) {
-    } else return FlxBasic::setField(name, value);
+    } else
+        return FlxBasic::setField(name, value);
     return true;
 }
 
-bool FlxObject::isBoolField(std::string_view name) const { return name == "moves" || FlxBasic::isBoolField(name); }
+bool FlxObject::isBoolField(std::string_view name) const {
+    return name == "moves" || FlxBasic::isBoolField(name);
+}
 
 }  // namespace flixel

@@ -43,7 +43,8 @@ protected:
 };
 
 // Reads "scale.x"-style names against a point; shared by the classes that own points.
-std::optional<double> readPointField(std::string_view name, std::string_view pointName, const math::FlxPoint& point);
+std::optional<double> readPointField(std::string_view name, std::string_view pointName,
+                                     const math::FlxPoint& point);
 bool writePointField(std::string_view name, std::string_view pointName, math::FlxPoint& point, double value);
 
 }  // namespace flixel

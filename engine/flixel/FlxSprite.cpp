@@ -12,10 +12,14 @@ namespace {
 
 backend::Blend toBackendBlend(openfl::display::BlendMode mode) {
     switch (mode) {
-        case openfl::display::BlendMode::ADD: return backend::Blend::Add;
-        case openfl::display::BlendMode::MULTIPLY: return backend::Blend::Multiply;
-        case openfl::display::BlendMode::SCREEN: return backend::Blend::Screen;
-        default: return backend::Blend::Normal;
+        case openfl::display::BlendMode::ADD:
+            return backend::Blend::Add;
+        case openfl::display::BlendMode::MULTIPLY:
+            return backend::Blend::Multiply;
+        case openfl::display::BlendMode::SCREEN:
+            return backend::Blend::Screen;
+        default:
+            return backend::Blend::Normal;
     }
 }
 
@@ -57,7 +61,8 @@ void FlxSprite::showFrame(int index) {
     frameHeight = static_cast<int>(shown.sourceSize.y);
 }
 
-FlxSprite& FlxSprite::loadGraphic(const std::string& graphicId, bool animated, int cellWidth, int cellHeight) {
+FlxSprite& FlxSprite::loadGraphic(const std::string& graphicId, bool animated, int cellWidth,
+                                  int cellHeight) {
     return loadGraphic(FlxG::bitmap.add(graphicId), animated, cellWidth, cellHeight);
 }
 
@@ -99,7 +104,9 @@ void FlxSprite::centerOffsets(bool adjustPosition) {
     }
 }
 
-void FlxSprite::centerOrigin() { origin.set(frameWidth / 2.0, frameHeight / 2.0); }
+void FlxSprite::centerOrigin() {
+    origin.set(frameWidth / 2.0, frameHeight / 2.0);
+}
 
 math::FlxPoint FlxSprite::getGraphicMidpoint() const {
     return math::FlxPoint(x + frameWidth / 2.0, y + frameHeight / 2.0);
@@ -160,10 +167,11 @@ void FlxSprite::drawOnCamera(FlxCamera& camera) const {
         minX = std::min(minX, px), maxX = std::max(maxX, px);
         minY = std::min(minY, py), maxY = std::max(maxY, py);
     }
-    if (maxX <= camera.x || maxY <= camera.y || minX >= camera.x + camera.width || minY >= camera.y + camera.height)
+    if (maxX <= camera.x || maxY <= camera.y || minX >= camera.x + camera.width ||
+        minY >= camera.y + camera.height)
         return;
 
-    std::uint32_t rgb = color.value() & 0x00FFFFFF;
+    std::uint32_t rgb = drawTint() & 0x00FFFFFF;
     double shownAlpha = alpha * camera.alpha;
     if (graphic->isSolid()) {
         rgb = multiplyRgb(rgb, graphic->solidColor());
@@ -174,7 +182,8 @@ void FlxSprite::drawOnCamera(FlxCamera& camera) const {
         for (int i = 0; i < 4; ++i) {
             const double du = cornersX[i] - shown->offset.x;
             const double dv = cornersY[i] - shown->offset.y;
-            const double imageX = shown->rotated ? shown->frame.x + shown->frame.width - dv : shown->frame.x + du;
+            const double imageX =
+                shown->rotated ? shown->frame.x + shown->frame.width - dv : shown->frame.x + du;
             const double imageY = shown->rotated ? shown->frame.y + du : shown->frame.y + dv;
             quad[i].u = static_cast<float>(imageX / texW);
             quad[i].v = static_cast<float>(imageY / texH);
@@ -182,8 +191,9 @@ void FlxSprite::drawOnCamera(FlxCamera& camera) const {
     }
     if (shownAlpha <= 0) return;
     for (auto& corner : quad) backend::setVertexColor(corner, rgb, shownAlpha);
-    camera.drawList.addQuad(graphic->isSolid() ? nullptr : std::static_pointer_cast<backend::TextureSource>(graphic),
-                            toBackendBlend(blend), antialiasing, shader, quad);
+    camera.drawList.addQuad(
+        graphic->isSolid() ? nullptr : std::static_pointer_cast<backend::TextureSource>(graphic),
+        toBackendBlend(blend), antialiasing, shader, quad);
 }
 
 void FlxSprite::destroy() {
@@ -210,15 +220,21 @@ std::optional<double> FlxSprite::getField(std::string_view name) const {
 }
 
 bool FlxSprite::setField(std::string_view name, double value) {
-    if (name == "alpha") alpha = value;
-    else if (name == "color") color = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
-    else if (name == "flipX") flipX = value != 0;
-    else if (name == "flipY") flipY = value != 0;
-    else if (name == "antialiasing") antialiasing = value != 0;
+    if (name == "alpha")
+        alpha = value;
+    else if (name == "color")
+        color = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+    else if (name == "flipX")
+        flipX = value != 0;
+    else if (name == "flipY")
+        flipY = value != 0;
+    else if (name == "antialiasing")
+        antialiasing = value != 0;
     else if (writePointField(name, "scale", scale, value)) {
     } else if (writePointField(name, "offset", offset, value)) {
     } else if (writePointField(name, "origin", origin, value)) {
-    } else return FlxObject::setField(name, value);
+    } else
+        return FlxObject::setField(name, value);
     return true;
 }
 

@@ -59,7 +59,7 @@ public:
 
     animation::FlxAnimationController animation{*this};
 
-    int frameWidth = 0;   // untrimmed size of the current frame
+    int frameWidth = 0;  // untrimmed size of the current frame
     int frameHeight = 0;
     math::FlxPoint offset;
     math::FlxPoint origin;
@@ -111,6 +111,9 @@ public:
     std::optional<double> getField(std::string_view name) const override;
     bool setField(std::string_view name, double value) override;
     bool isBoolField(std::string_view name) const override;
+
+    // The tint the picture is drawn with; a sprite whose pixels carry their own colours returns white.
+    virtual std::uint32_t drawTint() const { return color.value(); }
 
     // Appends this sprite's quad to one camera's draw list (nothing when off that camera's view).
     void drawOnCamera(FlxCamera& camera) const;

@@ -17,11 +17,17 @@ void FlxState::closeSubState() {
     subStateRequested_ = true;
 }
 
-bool FlxState::switchTo(const std::shared_ptr<FlxState>&) { return true; }
+bool FlxState::switchTo(const std::shared_ptr<FlxState>&) {
+    return true;
+}
 
-std::uint32_t FlxState::getBgColor() const { return FlxG::cameras.bgColor(); }
+std::uint32_t FlxState::getBgColor() const {
+    return FlxG::cameras.bgColor();
+}
 
-void FlxState::setBgColor(std::uint32_t argb) { FlxG::cameras.setBgColor(argb); }
+void FlxState::setBgColor(std::uint32_t argb) {
+    FlxG::cameras.setBgColor(argb);
+}
 
 void FlxState::tryUpdate(double elapsed) {
     const bool held = subState || (!isSubState() && system::FlxHooks::stateHeld());
@@ -77,7 +83,8 @@ void FlxSubState::draw() {
     for (const auto& camera : targets)
         if (camera && camera->visible && camera->exists)
             camera->drawList.addRect(static_cast<float>(camera->x), static_cast<float>(camera->y),
-                                     static_cast<float>(camera->width), static_cast<float>(camera->height), bgColor_);
+                                     static_cast<float>(camera->width), static_cast<float>(camera->height),
+                                     bgColor_);
     FlxState::draw();
 }
 

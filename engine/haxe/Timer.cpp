@@ -28,7 +28,9 @@ std::shared_ptr<Timer> Timer::delay(std::function<void()> fn, int ms) {
     return timer;
 }
 
-void Timer::stop() { fn_ = nullptr; }
+void Timer::stop() {
+    fn_ = nullptr;
+}
 
 double Timer::stamp() {
     if (auto* app = lime::app::Application::current()) return app->clock().now();

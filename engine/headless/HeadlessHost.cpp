@@ -30,8 +30,8 @@ HeadlessHost::HeadlessHost(HostOptions options) {
 HeadlessHost::HeadlessHost(flixel::StateFactory firstState, HostOptions options) : HeadlessHost(options) {
     game_ = std::make_shared<flixel::FlxGame>(options.gameWidth > 0 ? options.gameWidth : options.width,
                                               options.gameHeight > 0 ? options.gameHeight : options.height,
-                                              std::move(firstState), 1, options.framerate, options.framerate, true,
-                                              false);
+                                              std::move(firstState), 1, options.framerate, options.framerate,
+                                              true, false);
     openfl::Lib::current->addChild(game_);
 }
 
@@ -41,7 +41,9 @@ HeadlessHost::~HeadlessHost() {
     app_ = nullptr;
 }
 
-bool HeadlessHost::hasGL() const { return app_->video().renderer() != nullptr; }
+bool HeadlessHost::hasGL() const {
+    return app_->video().renderer() != nullptr;
+}
 
 void HeadlessHost::step(double seconds) {
     clock_->advance(seconds);
@@ -53,9 +55,13 @@ void HeadlessHost::frames(int count) {
     for (int i = 0; i < count; ++i) step(stepLength);
 }
 
-void HeadlessHost::advanceClock(double seconds) { clock_->advance(seconds); }
+void HeadlessHost::advanceClock(double seconds) {
+    clock_->advance(seconds);
+}
 
-void HeadlessHost::inject(backend::InputEvent event) { app_->inject(std::move(event)); }
+void HeadlessHost::inject(backend::InputEvent event) {
+    app_->inject(std::move(event));
+}
 
 void HeadlessHost::keyDown(int keycode, int scancode) {
     backend::InputEvent event;
@@ -163,6 +169,8 @@ bool HeadlessHost::capturePng(const std::string& path) {
     return bitmap && bitmap->writePng(path);
 }
 
-int HeadlessHost::drawCalls() const { return app_->drawCalls(); }
+int HeadlessHost::drawCalls() const {
+    return app_->drawCalls();
+}
 
 }  // namespace headless

@@ -9,9 +9,13 @@ namespace {
 constexpr double kTimeTolerance = 1e-9;
 }  // namespace
 
-FlxAnimation::FlxAnimation(std::string name, std::vector<int> frames, double frameRate, bool looped, bool flipX,
-                           bool flipY)
-    : name(std::move(name)), frameRate(frameRate), looped(looped), flipX(flipX), flipY(flipY),
+FlxAnimation::FlxAnimation(std::string name, std::vector<int> frames, double frameRate, bool looped,
+                           bool flipX, bool flipY)
+    : name(std::move(name)),
+      frameRate(frameRate),
+      looped(looped),
+      flipX(flipX),
+      flipY(flipY),
       frames_(std::move(frames)) {}
 
 void FlxAnimation::setFrames(std::vector<int> frames) {

@@ -25,12 +25,14 @@ bool numberLess(const std::string& a, const std::string& b) {
 }
 
 bool allDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool sameValue(std::string_view digits, int value) {
     std::size_t firstNonZero = digits.find_first_not_of('0');
-    const std::string_view trimmed = firstNonZero == std::string_view::npos ? "0" : digits.substr(firstNonZero);
+    const std::string_view trimmed =
+        firstNonZero == std::string_view::npos ? "0" : digits.substr(firstNonZero);
     return value >= 0 && trimmed == std::to_string(value);
 }
 
@@ -41,8 +43,8 @@ void FlxAnimationController::store(std::shared_ptr<FlxAnimation> animation) {
     animations_[animation->name] = std::move(animation);
 }
 
-void FlxAnimationController::add(const std::string& name, const std::vector<int>& frameIndices, double frameRate,
-                                 bool looped, bool flipX, bool flipY) {
+void FlxAnimationController::add(const std::string& name, const std::vector<int>& frameIndices,
+                                 double frameRate, bool looped, bool flipX, bool flipY) {
     const int available = sprite_.numFrames();
     std::vector<int> kept;
     for (int index : frameIndices)
@@ -87,7 +89,8 @@ void FlxAnimationController::addByIndices(const std::string& name, const std::st
                 const std::string& frameName = frames->frames[static_cast<std::size_t>(i)].name;
                 if (frameName.size() <= prefix.size() + postfix.size()) continue;
                 if (frameName.compare(0, prefix.size(), prefix) != 0) continue;
-                if (frameName.compare(frameName.size() - postfix.size(), postfix.size(), postfix) != 0) continue;
+                if (frameName.compare(frameName.size() - postfix.size(), postfix.size(), postfix) != 0)
+                    continue;
                 const std::string_view digits = std::string_view(frameName).substr(
                     prefix.size(), frameName.size() - prefix.size() - postfix.size());
                 if (allDigits(digits) && sameValue(digits, wanted)) {
@@ -160,11 +163,17 @@ void FlxAnimationController::setCurFrame(int frame) {
     showCurrentFrame();
 }
 
-int FlxAnimationController::frameIndex() const { return sprite_.frameIndex(); }
+int FlxAnimationController::frameIndex() const {
+    return sprite_.frameIndex();
+}
 
-void FlxAnimationController::setFrameIndex(int index) { sprite_.showFrame(index); }
+void FlxAnimationController::setFrameIndex(int index) {
+    sprite_.showFrame(index);
+}
 
-int FlxAnimationController::numFrames() const { return sprite_.numFrames(); }
+int FlxAnimationController::numFrames() const {
+    return sprite_.numFrames();
+}
 
 void FlxAnimationController::destroyAnimations() {
     animations_.clear();

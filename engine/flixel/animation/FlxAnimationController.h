@@ -28,8 +28,8 @@ public:
                      bool looped = true, bool flipX = false, bool flipY = false);
     // For each index, the first frame named prefix + digits of that value + postfix.
     void addByIndices(const std::string& name, const std::string& prefix, const std::vector<int>& indices,
-                      const std::string& postfix, double frameRate = 30, bool looped = true, bool flipX = false,
-                      bool flipY = false);
+                      const std::string& postfix, double frameRate = 30, bool looped = true,
+                      bool flipX = false, bool flipY = false);
     // Appends the frames matching prefix to an existing animation.
     void appendByPrefix(const std::string& name, const std::string& prefix);
 

@@ -53,8 +53,10 @@ public:
     Member remove(const Member& object, bool splice = false) {
         const int index = indexOf(object);
         if (index < 0) return object;
-        if (splice) members.erase(members.begin() + index);
-        else members[static_cast<std::size_t>(index)] = nullptr;
+        if (splice)
+            members.erase(members.begin() + index);
+        else
+            members[static_cast<std::size_t>(index)] = nullptr;
         return object;
     }
     Member replace(const Member& oldObject, Member newObject) {

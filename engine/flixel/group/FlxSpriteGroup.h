@@ -29,21 +29,26 @@ public:
     int length() const { return group.length(); }
 
     // Writing moves every member by the difference.
-    FlxGroupField<double> x{this, [](const void* o) { return static_cast<const Self*>(o)->FlxObject::x; },
-                            [](void* o, double v) { static_cast<Self*>(o)->moveTo(v, static_cast<Self*>(o)->FlxObject::y); }};
-    FlxGroupField<double> y{this, [](const void* o) { return static_cast<const Self*>(o)->FlxObject::y; },
-                            [](void* o, double v) { static_cast<Self*>(o)->moveTo(static_cast<Self*>(o)->FlxObject::x, v); }};
+    FlxGroupField<double> x{
+        this, [](const void* o) { return static_cast<const Self*>(o)->FlxObject::x; },
+        [](void* o, double v) { static_cast<Self*>(o)->moveTo(v, static_cast<Self*>(o)->FlxObject::y); }};
+    FlxGroupField<double> y{
+        this, [](const void* o) { return static_cast<const Self*>(o)->FlxObject::y; },
+        [](void* o, double v) { static_cast<Self*>(o)->moveTo(static_cast<Self*>(o)->FlxObject::x, v); }};
     // Writing multiplies every member's alpha by new / old (sets it when old was 0).
-    FlxGroupField<double> alpha{this,
-                                [](const void* o) { return static_cast<double>(static_cast<const Self*>(o)->FlxSprite::alpha); },
-                                [](void* o, double v) { static_cast<Self*>(o)->fadeTo(v); }};
-    FlxGroupField<bool> visible{this, [](const void* o) { return static_cast<const Self*>(o)->FlxBasic::visible; },
+    FlxGroupField<double> alpha{
+        this,
+        [](const void* o) { return static_cast<double>(static_cast<const Self*>(o)->FlxSprite::alpha); },
+        [](void* o, double v) { static_cast<Self*>(o)->fadeTo(v); }};
+    FlxGroupField<bool> visible{this,
+                                [](const void* o) { return static_cast<const Self*>(o)->FlxBasic::visible; },
                                 [](void* o, bool v) {
                                     auto* self = static_cast<Self*>(o);
                                     self->FlxBasic::visible = v;
                                     self->eachMember([v](T& m) { m.visible = v; });
                                 }};
-    FlxGroupField<bool> active{this, [](const void* o) { return static_cast<const Self*>(o)->FlxBasic::active; },
+    FlxGroupField<bool> active{this,
+                               [](const void* o) { return static_cast<const Self*>(o)->FlxBasic::active; },
                                [](void* o, bool v) {
                                    auto* self = static_cast<Self*>(o);
                                    self->FlxBasic::active = v;
@@ -153,14 +158,22 @@ public:
     }
 
     bool setField(std::string_view name, double value) override {
-        if (name == "x") x = value;
-        else if (name == "y") y = value;
-        else if (name == "alpha") alpha = value;
-        else if (name == "visible") visible = value != 0;
-        else if (name == "active") active = value != 0;
-        else if (name == "antialiasing") antialiasing = value != 0;
-        else if (name == "color") color = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
-        else return FlxSprite::setField(name, value);
+        if (name == "x")
+            x = value;
+        else if (name == "y")
+            y = value;
+        else if (name == "alpha")
+            alpha = value;
+        else if (name == "visible")
+            visible = value != 0;
+        else if (name == "active")
+            active = value != 0;
+        else if (name == "antialiasing")
+            antialiasing = value != 0;
+        else if (name == "color")
+            color = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+        else
+            return FlxSprite::setField(name, value);
         return true;
     }
 

@@ -19,8 +19,12 @@ double FlxMath::bound(double value, double min, double max) {
     return lowerBound > max ? max : lowerBound;
 }
 
-double FlxMath::lerp(double a, double b, double ratio) { return a + ratio * (b - a); }
+double FlxMath::lerp(double a, double b, double ratio) {
+    return a + ratio * (b - a);
+}
 
-bool FlxMath::inBounds(double value, double min, double max) { return value >= min && value <= max; }
+bool FlxMath::inBounds(double value, double min, double max) {
+    return value >= min && value <= max;
+}
 
 }  // namespace flixel::math

@@ -4,7 +4,9 @@
 
 namespace flixel::math {
 
-double FlxPoint::distanceTo(const FlxPoint& other) const { return std::hypot(other.x - x, other.y - y); }
+double FlxPoint::distanceTo(const FlxPoint& other) const {
+    return std::hypot(other.x - x, other.y - y);
+}
 
 std::optional<double> FlxPoint::getField(std::string_view name) const {
     if (name == "x") return x;

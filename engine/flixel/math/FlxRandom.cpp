@@ -6,7 +6,9 @@
 
 namespace flixel::math {
 
-FlxRandom::FlxRandom() { resetInitialSeed(); }
+FlxRandom::FlxRandom() {
+    resetInitialSeed();
+}
 
 void FlxRandom::setInitialSeed(int seed) {
     initialSeed_ = seed;
@@ -55,7 +57,9 @@ double FlxRandom::float_(double min, double max) {
     return (value >= max && max > min) ? std::nextafter(max, min) : value;
 }
 
-bool FlxRandom::bool_(double chance) { return float_(0, 100) < chance; }
+bool FlxRandom::bool_(double chance) {
+    return float_(0, 100) < chance;
+}
 
 std::optional<int> FlxRandom::pickIndex(int size, const std::vector<double>* weights, int start,
                                         std::optional<int> end) {

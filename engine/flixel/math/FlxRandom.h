@@ -37,7 +37,8 @@ public:
 
 private:
     std::uint64_t next();
-    std::optional<int> pickIndex(int size, const std::vector<double>* weights, int start, std::optional<int> end);
+    std::optional<int> pickIndex(int size, const std::vector<double>* weights, int start,
+                                 std::optional<int> end);
 
     int initialSeed_ = 1;
     std::uint64_t state_ = 1;

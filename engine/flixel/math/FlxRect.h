@@ -27,7 +27,9 @@ public:
     double top() const { return y; }
     double bottom() const { return y + height; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
-    bool containsPoint(double px, double py) const { return px >= x && px < right() && py >= y && py < bottom(); }
+    bool containsPoint(double px, double py) const {
+        return px >= x && px < right() && py >= y && py < bottom();
+    }
     bool overlaps(const FlxRect& other) const;
     // The overlap of the two rectangles (empty, width or height 0, when they do not meet).
     FlxRect intersection(const FlxRect& other) const;

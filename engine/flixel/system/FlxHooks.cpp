@@ -21,8 +21,9 @@ struct HookList {
         entries.emplace_back(owner, std::move(fn));
     }
     void erase(const std::string& owner) {
-        entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == owner; }),
-                      entries.end());
+        entries.erase(
+            std::remove_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == owner; }),
+            entries.end());
     }
     // A copy, so a hook may register or remove hooks while running.
     std::vector<Fn> snapshot() const {
@@ -41,6 +42,7 @@ struct Registry {
     HookList<FlxHooks::Fn> gameCreated;
     HookList<FlxHooks::FocusFn> focus;
     HookList<FlxHooks::OverlayFn> overlays;
+    HookList<FlxHooks::OverlayFn> windowOverlays;
     HookList<FlxHooks::HoldFn> holds;
 };
 
@@ -54,15 +56,30 @@ Registry& registry() {
 void FlxHooks::on(FlxPhase phase, const std::string& owner, StepFn fn) {
     registry().phases[phase].set(owner, std::move(fn));
 }
-void FlxHooks::onInput(const std::string& owner, InputFn fn) { registry().input.set(owner, std::move(fn)); }
-void FlxHooks::onSwitch(const std::string& owner, Fn fn) { registry().switches.set(owner, std::move(fn)); }
-void FlxHooks::onInputReset(const std::string& owner, Fn fn) { registry().inputResets.set(owner, std::move(fn)); }
-void FlxHooks::onGameCreated(const std::string& owner, Fn fn) { registry().gameCreated.set(owner, std::move(fn)); }
-void FlxHooks::onFocusChange(const std::string& owner, FocusFn fn) { registry().focus.set(owner, std::move(fn)); }
+void FlxHooks::onInput(const std::string& owner, InputFn fn) {
+    registry().input.set(owner, std::move(fn));
+}
+void FlxHooks::onSwitch(const std::string& owner, Fn fn) {
+    registry().switches.set(owner, std::move(fn));
+}
+void FlxHooks::onInputReset(const std::string& owner, Fn fn) {
+    registry().inputResets.set(owner, std::move(fn));
+}
+void FlxHooks::onGameCreated(const std::string& owner, Fn fn) {
+    registry().gameCreated.set(owner, std::move(fn));
+}
+void FlxHooks::onFocusChange(const std::string& owner, FocusFn fn) {
+    registry().focus.set(owner, std::move(fn));
+}
 void FlxHooks::onScreenOverlay(const std::string& owner, OverlayFn fn) {
     registry().overlays.set(owner, std::move(fn));
 }
-void FlxHooks::holdStateWhile(const std::string& owner, HoldFn fn) { registry().holds.set(owner, std::move(fn)); }
+void FlxHooks::onWindowOverlay(const std::string& owner, OverlayFn fn) {
+    registry().windowOverlays.set(owner, std::move(fn));
+}
+void FlxHooks::holdStateWhile(const std::string& owner, HoldFn fn) {
+    registry().holds.set(owner, std::move(fn));
+}
 
 void FlxHooks::remove(const std::string& owner) {
     auto& r = registry();
@@ -73,6 +90,7 @@ void FlxHooks::remove(const std::string& owner) {
     r.gameCreated.erase(owner);
     r.focus.erase(owner);
     r.overlays.erase(owner);
+    r.windowOverlays.erase(owner);
     r.holds.erase(owner);
 }
 
@@ -99,6 +117,9 @@ void FlxHooks::runFocusChange(bool focused) {
 }
 void FlxHooks::runScreenOverlay(backend::DrawList& screen) {
     for (const auto& fn : registry().overlays.snapshot()) fn(screen);
+}
+void FlxHooks::runWindowOverlay(backend::DrawList& window) {
+    for (const auto& fn : registry().windowOverlays.snapshot()) fn(window);
 }
 bool FlxHooks::stateHeld() {
     for (const auto& fn : registry().holds.snapshot())

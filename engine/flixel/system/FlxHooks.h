@@ -45,6 +45,8 @@ public:
     static void onFocusChange(const std::string& owner, FocusFn fn);
     // Draws over every camera in logical screen pixels, unaffected by zoom or scroll (the wipe).
     static void onScreenOverlay(const std::string& owner, OverlayFn fn);
+    // Draws in window pixels after the screen overlay, unaffected by the letterbox (the FPS counter).
+    static void onWindowOverlay(const std::string& owner, OverlayFn fn);
     // True while something (a running wipe) holds the current state's update as a sub-state would.
     static void holdStateWhile(const std::string& owner, HoldFn fn);
     static void remove(const std::string& owner);
@@ -57,6 +59,7 @@ public:
     static void runGameCreated();
     static void runFocusChange(bool focused);
     static void runScreenOverlay(backend::DrawList& screen);
+    static void runWindowOverlay(backend::DrawList& window);
     static bool stateHeld();
 };
 

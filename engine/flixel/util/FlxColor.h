@@ -31,7 +31,9 @@ public:
     constexpr double redFloat() const { return red() / 255.0; }
     constexpr double greenFloat() const { return green() / 255.0; }
     constexpr double blueFloat() const { return blue() / 255.0; }
-    constexpr FlxColor withAlpha(int a) const { return FlxColor((value & 0x00FFFFFF) | (clampByte(a) << 24)); }
+    constexpr FlxColor withAlpha(int a) const {
+        return FlxColor((value & 0x00FFFFFF) | (clampByte(a) << 24));
+    }
 
 private:
     static constexpr std::uint32_t clampByte(int v) {

@@ -13,7 +13,9 @@ namespace {
 Application* currentApplication = nullptr;
 volatile std::sig_atomic_t stopRequested = 0;
 
-extern "C" void requestStop(int) { stopRequested = 1; }
+extern "C" void requestStop(int) {
+    stopRequested = 1;
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ Application::~Application() {
     if (currentApplication == this) currentApplication = nullptr;
 }
 
-Application* Application::current() { return currentApplication; }
+Application* Application::current() {
+    return currentApplication;
+}
 
 int Application::exec() {
     while (running_) {
@@ -78,9 +82,13 @@ void Application::quit(int exitCode) {
     running_ = false;
 }
 
-void Application::inject(backend::InputEvent event) { pendingInput_.push_back(std::move(event)); }
+void Application::inject(backend::InputEvent event) {
+    pendingInput_.push_back(std::move(event));
+}
 
-std::vector<backend::InputEvent> Application::takeInput() { return std::exchange(pendingInput_, {}); }
+std::vector<backend::InputEvent> Application::takeInput() {
+    return std::exchange(pendingInput_, {});
+}
 
 int Application::drawCalls() const {
     auto* renderer = video_->renderer();

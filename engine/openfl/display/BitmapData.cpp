@@ -10,7 +10,9 @@ namespace openfl::display {
 
 namespace {
 
-int clampSide(int side) { return std::clamp(side, 0, BitmapData::MAX_SIDE); }
+int clampSide(int side) {
+    return std::clamp(side, 0, BitmapData::MAX_SIDE);
+}
 
 void setError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
@@ -24,7 +26,8 @@ BitmapData::BitmapData(int width, int height, std::uint32_t fillArgb)
     fillRect(0, 0, width_, height_, fillArgb);
 }
 
-std::shared_ptr<BitmapData> BitmapData::fromPngBytes(const std::vector<std::uint8_t>& bytes, std::string* error) {
+std::shared_ptr<BitmapData> BitmapData::fromPngBytes(const std::vector<std::uint8_t>& bytes,
+                                                     std::string* error) {
     return fromPngBytes(bytes.data(), bytes.size(), error);
 }
 

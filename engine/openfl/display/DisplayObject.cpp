@@ -19,7 +19,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<
     return addChildAt(std::move(child), numChildren());
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child,
+                                                                  int index) {
     if (!child || child.get() == this) return child;
     if (child->parent_) child->parent_->removeChild(child);
     index = std::clamp(index, 0, numChildren());
@@ -29,7 +30,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
     return child;
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child) {
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(
+    const std::shared_ptr<DisplayObject>& child) {
     const auto found = std::find(children_.begin(), children_.end(), child);
     if (found == children_.end()) return child;
     children_.erase(found);

@@ -1,19 +1,31 @@
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 
 #include "haxe/Log.h"
+#include "openfl/utils/Assets.h"
 
 namespace flixel::system::frontEnds {
 
 std::shared_ptr<graphics::FlxGraphic> BitmapFrontEnd::add(const std::string& imageId) {
+    listenForAssetChanges();
     if (auto cached = get(imageId)) return cached;
-    std::shared_ptr<openfl::display::BitmapData> bitmap = imageLoader ? imageLoader(imageId) : nullptr;
+    const auto bytes = openfl::utils::Assets::getBytes(imageId);  // a missing asset logs its own line
+    if (!bytes) return nullptr;
+    std::string reason;
+    auto bitmap = openfl::display::BitmapData::fromPngBytes(*bytes, &reason);
     if (!bitmap) {
-        TRACE("could not load image " + haxe::Log::sanitize(imageId));
+        TRACE("image " + haxe::Log::sanitize(imageId) + ": " + reason);
         return nullptr;
     }
     auto graphic = graphics::FlxGraphic::fromBitmapData(std::move(bitmap), imageId);
     graphics_[imageId] = graphic;
     return graphic;
+}
+
+void BitmapFrontEnd::listenForAssetChanges() {
+    if (listening_) return;
+    listening_ = true;
+    // A mod laid over the assets replaces images: what was decoded by id is stale.
+    openfl::utils::Assets::onChange.add([this] { clearCache(); });
 }
 
 void BitmapFrontEnd::addGraphic(const std::shared_ptr<graphics::FlxGraphic>& graphic) {
@@ -25,10 +37,12 @@ std::shared_ptr<graphics::FlxGraphic> BitmapFrontEnd::get(const std::string& key
     return found == graphics_.end() ? nullptr : found->second;
 }
 
-void BitmapFrontEnd::remove(const std::string& key) { graphics_.erase(key); }
+void BitmapFrontEnd::remove(const std::string& key) {
+    graphics_.erase(key);
+}
 
-std::shared_ptr<graphics::frames::FlxFramesCollection> BitmapFrontEnd::findFrames(const std::string& imageId,
-                                                                                   const std::string& listId) const {
+std::shared_ptr<graphics::frames::FlxFramesCollection> BitmapFrontEnd::findFrames(
+    const std::string& imageId, const std::string& listId) const {
     const auto found = frames_.find({imageId, listId});
     return found == frames_.end() ? nullptr : found->second;
 }
@@ -40,8 +54,10 @@ void BitmapFrontEnd::addFrames(const std::string& imageId, const std::string& li
 
 void BitmapFrontEnd::clearCache() {
     for (auto it = graphics_.begin(); it != graphics_.end();) {
-        if (it->second && it->second->persist) ++it;
-        else it = graphics_.erase(it);
+        if (it->second && it->second->persist)
+            ++it;
+        else
+            it = graphics_.erase(it);
     }
     frames_.clear();
 }

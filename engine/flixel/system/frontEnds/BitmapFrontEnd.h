@@ -23,7 +23,7 @@ public:
     void remove(const std::string& key);
 
     std::shared_ptr<graphics::frames::FlxFramesCollection> findFrames(const std::string& imageId,
-                                                                        const std::string& listId) const;
+                                                                      const std::string& listId) const;
     void addFrames(const std::string& imageId, const std::string& listId,
                    std::shared_ptr<graphics::frames::FlxFramesCollection> frames);
 
@@ -31,12 +31,12 @@ public:
     // a graphic keep it.
     void clearCache();
 
-    // Where image bytes come from: the asset facade. Replaceable so a run can read from elsewhere.
-    std::function<std::shared_ptr<openfl::display::BitmapData>(const std::string& imageId)> imageLoader;
-
 private:
+    void listenForAssetChanges();
+    bool listening_ = false;
     std::map<std::string, std::shared_ptr<graphics::FlxGraphic>> graphics_;
-    std::map<std::pair<std::string, std::string>, std::shared_ptr<graphics::frames::FlxFramesCollection>> frames_;
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<graphics::frames::FlxFramesCollection>>
+        frames_;
 };
 
 }  // namespace flixel::system::frontEnds

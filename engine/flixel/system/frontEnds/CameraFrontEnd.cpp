@@ -40,7 +40,9 @@ void CameraFrontEnd::setDefaultDrawTarget(const std::shared_ptr<FlxCamera>& came
     if (!value && found != defaults.end()) defaults.erase(found);
 }
 
-std::uint32_t CameraFrontEnd::bgColor() const { return list.empty() ? 0xFF000000 : list.front()->bgColor; }
+std::uint32_t CameraFrontEnd::bgColor() const {
+    return list.empty() ? 0xFF000000 : list.front()->bgColor;
+}
 
 void CameraFrontEnd::setBgColor(std::uint32_t argb) {
     for (const auto& camera : list) camera->bgColor = argb;
@@ -57,6 +59,8 @@ void CameraFrontEnd::clear() {
     refreshMainCamera();
 }
 
-void CameraFrontEnd::refreshMainCamera() { FlxG::camera = list.empty() ? nullptr : list.front(); }
+void CameraFrontEnd::refreshMainCamera() {
+    FlxG::camera = list.empty() ? nullptr : list.front();
+}
 
 }  // namespace flixel::system::frontEnds
