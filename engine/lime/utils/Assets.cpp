@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "haxe/Exception.h"
 #include "haxe/Log.h"
 #include "lime/utils/SafePath.h"
 
@@ -73,7 +74,7 @@ std::string Assets::getText(std::string_view id) {
     const auto library = getLibrary(libraryName);
     if (library)
         if (auto text = library->getText(symbol)) return std::move(*text);
-    throw std::runtime_error("There is no TEXT asset with an ID of " + quotedId(id));
+    throw haxe::Exception("There is no TEXT asset with an ID of " + quotedId(id));
 }
 
 std::optional<std::vector<std::uint8_t>> Assets::getBytes(std::string_view id) {

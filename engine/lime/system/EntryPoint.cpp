@@ -1,0 +1,56 @@
+#include "lime/system/EntryPoint.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+#include "haxe/Exception.h"
+
+namespace lime::system {
+
+namespace {
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value && std::strcmp(value, "0") != 0;
+}
+
+void writeLine(int descriptor, const std::string& text) {
+    const std::string line = text + "\n";
+    std::size_t written = 0;
+    while (written < line.size()) {
+        const ssize_t count = ::write(descriptor, line.data() + written, line.size() - written);
+        if (count <= 0) return;
+        written += static_cast<std::size_t>(count);
+    }
+}
+
+}  // namespace
+
+bool EntryPoint::displayAvailable() {
+    if (isSet("CORVANTA_HEADLESS")) return false;
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"))
+        if (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) return false;
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
+void EntryPoint::showErrorBox(const std::string& text) {
+    if (!displayAvailable()) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", text.c_str(), nullptr);
+}
+
+int EntryPoint::run(const std::function<int()>& entry) {
+    try {
+        return entry();
+    } catch (...) {
+        const std::string text = haxe::Exception::textOf(std::current_exception());
+        writeLine(STDERR_FILENO, text);
+        showErrorBox(text);
+        return -1;
+    }
+}
+
+}  // namespace lime::system
