@@ -27,10 +27,13 @@ TEST(VorbisDecoder, MatchesOggdecInLengthAndSamples) {
         return 0.5f * static_cast<float>(std::sin(2 * M_PI * 300.0 * f / rate)) * (1.0f - float(f) / frames);
     });
     const auto ogg = testaudio::encodeOgg(dir, "probe", samples, 1, rate);
-    ASSERT_EQ(testaudio::run({"oggdec", "-Q", "-o", dir.file("reference.wav"), dir.file("probe.ogg")}), 0);
+    ASSERT_EQ(testaudio::run({"oggdec", "-Q", "-o", testaudio::file(dir, "reference.wav"),
+                              testaudio::file(dir, "probe.ogg")}),
+              0);
     int channels = 0;
     int referenceRate = 0;
-    const auto reference = testaudio::readWav(dir.file("reference.wav"), &channels, &referenceRate);
+    const auto reference =
+        testaudio::readWav(testaudio::file(dir, "reference.wav"), &channels, &referenceRate);
     ASSERT_EQ(channels, 1);
 
     auto decoder = VorbisDecoder::open(shared(ogg));

@@ -17,17 +17,6 @@ extern char** environ;
 
 namespace testaudio {
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "corvanta-audio-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 std::vector<float> synthesize(std::int64_t frames, int channels,
                               const std::function<float(std::int64_t, int)>& signal) {
     std::vector<float> samples(static_cast<std::size_t>(frames * channels));
@@ -117,8 +106,8 @@ std::vector<std::uint8_t> readFile(const std::string& path) {
 
 std::vector<std::uint8_t> encodeOgg(const TempDir& dir, const std::string& name,
                                     const std::vector<float>& samples, int channels, int sampleRate) {
-    const std::string wav = dir.file(name + ".wav");
-    const std::string ogg = dir.file(name + ".ogg");
+    const std::string wav = file(dir, name + ".wav");
+    const std::string ogg = file(dir, name + ".ogg");
     writeWav(wav, samples, channels, sampleRate);
     if (run({"oggenc", "-Q", "-q", "4", "-o", ogg, wav}) != 0) throw std::runtime_error("oggenc failed");
     return readFile(ogg);

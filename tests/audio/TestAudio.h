@@ -8,22 +8,16 @@
 #include <vector>
 
 #include "backend/audio/PcmBuffer.h"
+#include "support/TempFolder.h"
 
 namespace testaudio {
 
-// A folder of the test's own, removed with everything in it when the object goes.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
+using TempDir = testsupport::TempFolder;
 
-private:
-    std::string path_;
-};
+// A file in the folder.
+inline std::string file(const TempDir& dir, const std::string& name) {
+    return (dir.path() / name).string();
+}
 
 // Interleaved float samples in [-1, 1] for `frames` frames, from `signal(frame, channel)`.
 std::vector<float> synthesize(std::int64_t frames, int channels,

@@ -42,6 +42,9 @@ long tellBytes(void* source) {
     return static_cast<long>(static_cast<MemoryCursor*>(source)->offset);
 }
 
+// Rates past this are no music but a damaged or hostile header (and would make a short sound huge).
+constexpr long kHighestRate = 384000;
+
 // A few holes in a damaged file are skipped; a run of them means the rest is garbage.
 constexpr int kMaxConsecutiveHoles = 32;
 
@@ -68,7 +71,8 @@ std::unique_ptr<VorbisDecoder> VorbisDecoder::open(EncodedBytes bytes) {
     impl->opened = true;
     const vorbis_info* info = ov_info(&impl->file, -1);
     const ogg_int64_t total = ov_pcm_total(&impl->file, -1);
-    if (!info || info->channels < 1 || info->rate < 1 || total < 0) return nullptr;
+    if (!info || info->channels < 1 || info->rate < 1 || info->rate > kHighestRate || total < 0)
+        return nullptr;
     std::unique_ptr<VorbisDecoder> decoder(new VorbisDecoder(std::move(impl)));
     decoder->sampleRate_ = static_cast<int>(info->rate);
     decoder->channels_ = info->channels;
