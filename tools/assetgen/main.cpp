@@ -9,6 +9,7 @@
 #include "common/Manifest.h"
 #include "common/ThreadPool.h"
 #include "text/TextData.h"
+#include "visual/ContactSheet.h"
 #include "visual/VisualSet.h"
 
 namespace {
@@ -72,6 +73,9 @@ int main(int argc, char** argv) {
     try {
         assetgen::ThreadPool pool;
         if (options->out) generateGameFolder(*options->out, pool);
+        if (options->contactSheets)
+            assetgen::visual::writeContactSheets(options->from ? *options->from : *options->out,
+                                                 *options->contactSheets, pool);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "assetgen: %s\n", error.what());
         return 1;

@@ -1,0 +1,164 @@
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "common/Rng.h"
+#include "visual/Characters.h"
+#include "visual/Poses.h"
+#include "visual/Scenery.h"
+#include "visual/Stages.h"
+
+namespace assetgen::visual {
+
+namespace {
+
+Image sunset() {
+    Canvas canvas(2400, 1100);
+    cairo_t* cr = canvas.cr();
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 800);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.36, 0.16, 0.5);
+    cairo_pattern_add_color_stop_rgb(sky, 0.55, 0.98, 0.45, 0.45);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 1.0, 0.8, 0.45);
+    cairo_rectangle(cr, 0, 0, 2400, 800);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    cairo_arc(cr, 1200, 720, 230, 0, 2 * M_PI);
+    setColour(cr, rgb(0xFFE27A));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 800);
+    for (int i = 0; i <= 12; ++i) cairo_line_to(cr, i * 200, 700 + (i % 2 ? -60 : 20));
+    cairo_line_to(cr, 2400, 1100);
+    cairo_line_to(cr, 0, 1100);
+    cairo_close_path(cr);
+    setColour(cr, rgb(0x5A2A5A));
+    cairo_fill(cr);
+    // The motorway: a dark band with dashed lines.
+    cairo_rectangle(cr, 0, 820, 2400, 280);
+    setColour(cr, rgb(0x2A2430));
+    cairo_fill(cr);
+    for (double x = 0; x < 2400; x += 220) {
+        cairo_rectangle(cr, x, 950, 120, 14);
+        setColour(cr, rgb(0xFFE27A));
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 0, 810, 2400, 14);
+    setColour(cr, rgb(0xB8A8C0));
+    cairo_fill(cr);
+    return canvas.toImage();
+}
+
+void limoBody(cairo_t* cr, double x, double y, double w, double h, Rgb paint, int wheelTurn) {
+    cairo_new_path(cr);
+    roundedRect(cr, x, y + h * 0.25, w, h * 0.55, h * 0.2);
+    fillAndOutline(cr, paint, rgb(0x1A1420), h * 0.03);
+    cairo_new_path(cr);
+    roundedRect(cr, x + w * 0.12, y + h * 0.05, w * 0.7, h * 0.3, h * 0.12);
+    fillAndOutline(cr, darker(paint, 0.15), rgb(0x1A1420), h * 0.03);
+    for (int i = 0; i < 8; ++i) {
+        cairo_new_path(cr);
+        roundedRect(cr, x + w * (0.14 + i * 0.085), y + h * 0.1, w * 0.07, h * 0.18, h * 0.04);
+        setColour(cr, rgb(0x2A2440));
+        cairo_fill(cr);
+    }
+    for (double wx : {0.12, 0.3, 0.7, 0.88}) {
+        double cx = x + w * wx, cy = y + h * 0.82, r = h * 0.16;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        fillAndOutline(cr, rgb(0x2A2A30), rgb(0x101014), h * 0.02);
+        double a = wheelTurn * M_PI / 4;
+        cairo_move_to(cr, cx + std::cos(a) * r * 0.7, cy + std::sin(a) * r * 0.7);
+        cairo_line_to(cr, cx - std::cos(a) * r * 0.7, cy - std::sin(a) * r * 0.7);
+        setColour(cr, rgb(0xB0B0C0));
+        cairo_set_line_width(cr, h * 0.03);
+        cairo_stroke(cr);
+    }
+}
+
+Image limoFrame(int width, int height, Rgb paint, int frame, double bounce) {
+    Canvas canvas(width, height);
+    limoBody(canvas.cr(), 20, 10 + bounce * (frame % 2), width - 40, height - 20, paint, frame);
+    return canvas.toImage();
+}
+
+FigureStyle dancerStyle() {
+    FigureStyle style;
+    style.main = rgb(0xF06AB0);
+    style.hair = rgb(0xFFE07A);
+    style.trousers = rgb(0x5A1A48);
+    style.hairdo = Hairdo::Ponytail;
+    style.facing = 0;
+    return style;
+}
+
+void writeDancers(const std::filesystem::path& gameDir) {
+    Sheet sheet(300, 400);
+    std::map<int, int> cellOfKey;
+    for (int frame = 0; frame < 30; ++frame) {
+        int key = (frame / 15) * 4 + (frame % 15) * 4 / 15;
+        if (!cellOfKey.count(key)) {
+            int middle = (frame / 15) * 15 + (key % 4) * 15 / 4 + 2;
+            Canvas canvas(300, 400);
+            drawFigure(canvas.cr(), dancerStyle(), swayPose(middle, 0), 150, 390, 340);
+            cellOfKey[key] = sheet.addCell(canvas.toImage());
+        }
+        sheet.addFrame(frameName("bg dancer sketch PINK", frame), cellOfKey[key]);
+    }
+    writeSparrow(gameDir, "limo/limoDancer", sheet);
+}
+
+Image fastCar() {
+    Canvas canvas(400, 150);
+    cairo_t* cr = canvas.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, 20, 110);
+    cairo_line_to(cr, 30, 70);
+    cairo_line_to(cr, 120, 60);
+    cairo_line_to(cr, 170, 20);
+    cairo_line_to(cr, 290, 20);
+    cairo_line_to(cr, 340, 60);
+    cairo_line_to(cr, 385, 75);
+    cairo_line_to(cr, 385, 110);
+    cairo_close_path(cr);
+    fillAndOutline(cr, rgb(0xE83A3A), rgb(0x1A1420), 5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 180, 30);
+    cairo_line_to(cr, 280, 30);
+    cairo_line_to(cr, 320, 62);
+    cairo_line_to(cr, 150, 62);
+    cairo_close_path(cr);
+    fillAndOutline(cr, rgb(0x9AD8F0), rgb(0x1A1420), 4);
+    for (double wx : {95.0, 310.0}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, wx, 112, 28, 0, 2 * M_PI);
+        fillAndOutline(cr, rgb(0x2A2A30), rgb(0x101014), 4);
+    }
+    cairo_new_path(cr);
+    ellipse(cr, 378, 85, 8, 6);
+    setColour(cr, rgb(0xFFF2A0));
+    cairo_fill(cr);
+    return canvas.toImage();
+}
+
+}  // namespace
+
+void writeLimoStage(const std::filesystem::path& gameDir) {
+    writeImage(gameDir, "limo/limoSunset", sunset());
+    {
+        Sheet sheet(2400, 300);
+        sheet.addAnimation("background limo pink", 4, 4,
+                           [](int frame, int) { return limoFrame(2400, 300, rgb(0xF29AC8), frame, 4); });
+        writeSparrow(gameDir, "limo/bgLimo", sheet);
+    }
+    writeDancers(gameDir);
+    {
+        Sheet sheet(2200, 300);
+        sheet.addAnimation("Limo stage", 4, 4,
+                           [](int frame, int) { return limoFrame(2200, 300, rgb(0xC85AA8), frame, 3); });
+        writeSparrow(gameDir, "limo/limoDrive", sheet);
+    }
+    writeImage(gameDir, "limo/fastCarLol", fastCar());
+}
+
+}  // namespace assetgen::visual
