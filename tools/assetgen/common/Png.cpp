@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -65,6 +66,21 @@ Image readPng(const std::filesystem::path& file) {
         throw std::runtime_error("cannot decode " + file.string() + ": " + reader.message);
     }
     return image;
+}
+
+std::pair<int, int> pngSize(const std::filesystem::path& file) {
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    unsigned char header[24] = {};
+    std::size_t got = std::fread(header, 1, sizeof header, in);
+    std::fclose(in);
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (got != sizeof header || std::memcmp(header, kSignature, 8) != 0)
+        throw std::runtime_error(file.string() + " is not a PNG");
+    auto big = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    return {big(16), big(20)};
 }
 
 }  // namespace assetgen

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace assetgen {
@@ -23,5 +24,7 @@ struct Image {
 std::vector<std::uint8_t> encodePng(const Image& image);
 void writePng(const std::filesystem::path& file, const Image& image);
 Image readPng(const std::filesystem::path& file);
+// Width and height from the header alone.
+std::pair<int, int> pngSize(const std::filesystem::path& file);
 
 }  // namespace assetgen

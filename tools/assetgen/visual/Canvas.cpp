@@ -26,13 +26,16 @@ Image Canvas::toImage() const {
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     int stride = cairo_image_surface_get_stride(surface_);
     for (int y = 0; y < height_; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width_; ++x) {
             std::uint32_t argb = row[x];
             unsigned a = argb >> 24;
             std::uint8_t* out = image.pixel(x, y);
             if (a == 0) continue;
-            auto straight = [a](unsigned c) { return static_cast<std::uint8_t>(std::min(255u, (c * 255 + a / 2) / a)); };
+            auto straight = [a](unsigned c) {
+                return static_cast<std::uint8_t>(std::min(255u, (c * 255 + a / 2) / a));
+            };
             out[0] = straight((argb >> 16) & 0xFF);
             out[1] = straight((argb >> 8) & 0xFF);
             out[2] = straight(argb & 0xFF);
@@ -91,7 +94,8 @@ void composite(Image& dst, const Image& src, int x, int y) {
 Image enlarge(const Image& src, int factor) {
     Image out(src.width * factor, src.height * factor);
     for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x) std::memcpy(out.pixel(x, y), src.pixel(x / factor, y / factor), 4);
+        for (int x = 0; x < out.width; ++x)
+            std::memcpy(out.pixel(x, y), src.pixel(x / factor, y / factor), 4);
     return out;
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 using A = CharacterAnimation;
 
-CharacterSheet sheetOf(const std::string& key, FrameListFormat format, double width, double height, int scale = 1) {
+CharacterSheet sheetOf(const std::string& key, FrameListFormat format, double width, double height,
+                       int scale = 1) {
     CharacterSheet sheet;
     sheet.key = key;
     sheet.format = format;
@@ -93,14 +94,10 @@ CharacterSheet pixelBoyfriend() {
     CharacterSheet c = sheetOf("weeb/bfPixel", FrameListFormat::Sparrow, 40, 45, 6);
     c.style = pixelPlayerStyle();
     c.animations = {
-        {"BF IDLE", 12, 0, 0, Move::Idle, 4},
-        {"BF UP NOTE", 4, 0, 0, Move::SingUp, 2},
-        {"BF LEFT NOTE", 4, 0, 0, Move::SingLeft, 2},
-        {"BF RIGHT NOTE", 4, 0, 0, Move::SingRight, 2},
-        {"BF DOWN NOTE", 4, 0, 0, Move::SingDown, 2},
-        {"BF UP MISS", 4, 0, 0, Move::MissUp, 2},
-        {"BF LEFT MISS", 4, 0, 0, Move::MissLeft, 2},
-        {"BF RIGHT MISS", 4, 0, 0, Move::MissRight, 2},
+        {"BF IDLE", 12, 0, 0, Move::Idle, 4},         {"BF UP NOTE", 4, 0, 0, Move::SingUp, 2},
+        {"BF LEFT NOTE", 4, 0, 0, Move::SingLeft, 2}, {"BF RIGHT NOTE", 4, 0, 0, Move::SingRight, 2},
+        {"BF DOWN NOTE", 4, 0, 0, Move::SingDown, 2}, {"BF UP MISS", 4, 0, 0, Move::MissUp, 2},
+        {"BF LEFT MISS", 4, 0, 0, Move::MissLeft, 2}, {"BF RIGHT MISS", 4, 0, 0, Move::MissRight, 2},
         {"BF DOWN MISS", 4, 0, 0, Move::MissDown, 2},
     };
     return c;
@@ -347,10 +344,8 @@ CharacterSheet spirit() {
     c.style.outline = 0.02;
     c.style.headScale = 1.2;
     c.animations = {
-        {"idle spirit_", 12, -220, -280, Move::Float, 4},
-        {"up_", 4, -220, -240, Move::SingUp, 2},
-        {"right_", 4, -220, -280, Move::SingRight, 2},
-        {"left_", 4, -200, -280, Move::SingLeft, 2},
+        {"idle spirit_", 12, -220, -280, Move::Float, 4}, {"up_", 4, -220, -240, Move::SingUp, 2},
+        {"right_", 4, -220, -280, Move::SingRight, 2},    {"left_", 4, -200, -280, Move::SingLeft, 2},
         {"spirit down_", 4, 170, 110, Move::SingDown, 2},
     };
     return c;

@@ -24,19 +24,25 @@ double innerWidth(const CharacterSheet& sheet) {
     return std::max(sheet.figureWidth + 0.3 * h, liesDown(sheet) ? 1.2 * h : 0.0);
 }
 
-double innerHeight(const CharacterSheet& sheet) { return 1.32 * sheet.figureHeight; }
+double innerHeight(const CharacterSheet& sheet) {
+    return 1.32 * sheet.figureHeight;
+}
 
 double rawOffsetX(const CharacterSheet& sheet, const CharacterAnimation& a) {
     return (sheet.mirrored ? -a.offsetX : a.offsetX) / sheet.pixelScale;
 }
 
-double rawOffsetY(const CharacterSheet& sheet, const CharacterAnimation& a) { return a.offsetY / sheet.pixelScale; }
+double rawOffsetY(const CharacterSheet& sheet, const CharacterAnimation& a) {
+    return a.offsetY / sheet.pixelScale;
+}
 
 void drawHeart(cairo_t* cr, double cx, double cy, double size) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy + size * 0.35);
-    cairo_curve_to(cr, cx - size * 0.7, cy - size * 0.1, cx - size * 0.35, cy - size * 0.6, cx, cy - size * 0.2);
-    cairo_curve_to(cr, cx + size * 0.35, cy - size * 0.6, cx + size * 0.7, cy - size * 0.1, cx, cy + size * 0.35);
+    cairo_curve_to(cr, cx - size * 0.7, cy - size * 0.1, cx - size * 0.35, cy - size * 0.6, cx,
+                   cy - size * 0.2);
+    cairo_curve_to(cr, cx + size * 0.35, cy - size * 0.6, cx + size * 0.7, cy - size * 0.1, cx,
+                   cy + size * 0.35);
     cairo_close_path(cr);
     setColour(cr, rgb(0xFF3050));
     cairo_fill(cr);
@@ -49,7 +55,8 @@ Image drawFrame(const CharacterSheet& sheet, const FrameLayout& layout, const Ch
     bool pixel = sheet.pixelScale > 1;
     if (pixel) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     double footX = innerWidth(sheet) / 2 + rawOffsetX(sheet, animation) - layout.minOffsetX;
-    double footY = innerHeight(sheet) - 0.04 * sheet.figureHeight + rawOffsetY(sheet, animation) - layout.minOffsetY;
+    double footY =
+        innerHeight(sheet) - 0.04 * sheet.figureHeight + rawOffsetY(sheet, animation) - layout.minOffsetY;
     drawCast(cr, sheet, pose, animation.variant, footX, footY);
     if (heart) drawHeart(cr, footX, footY - sheet.figureHeight * 0.45, sheet.figureHeight * 0.22);
     if (!pixel) return canvas.toImage();
@@ -105,18 +112,19 @@ FrameLayout frameLayoutOf(const CharacterSheet& sheet) {
     return layout;
 }
 
-void drawCast(cairo_t* cr, const CharacterSheet& sheet, const Pose& pose, int variant, double footX, double footY,
-              double scale) {
+void drawCast(cairo_t* cr, const CharacterSheet& sheet, const Pose& pose, int variant, double footX,
+              double footY, double scale) {
     double h = sheet.figureHeight * scale, w = sheet.figureWidth * scale;
     switch (sheet.cast) {
         case Cast::Solo:
             drawFigure(cr, sheet.style, pose, footX, footY, h);
             return;
         case Cast::OnLoudspeaker: {
-            double speakerHeight = 0.3 * h;
+            double speakerHeight = 0.36 * h;
             double pulse = std::abs(pose.lean) * 8 + pose.squash;
             drawLoudspeaker(cr, footX, footY - speakerHeight, 0.72 * w, speakerHeight, pulse);
-            drawFigure(cr, sheet.style, pose, footX, footY - speakerHeight + 0.05 * h, 0.74 * h);
+            // Sitting on the box's top edge, legs hanging in front of it.
+            drawFigure(cr, sheet.style, pose, footX, footY - speakerHeight + 0.17 * h, 0.78 * h);
             return;
         }
         case Cast::Riding:
@@ -148,8 +156,8 @@ void writeCharacterSheet(const std::filesystem::path& gameDir, const CharacterSh
         }
         out.addAnimation(animation.prefix, animation.frames, animation.poses, [&](int pose, int poses) {
             Pose p = withVariant(poseFor(animation.move, pose, poses, sheet.style.facing), sheet, animation);
-            return drawFrame(sheet, layout, animation, p, animation.variant == 1 && animation.move == Move::DeadLoop &&
-                                                              pose % 2 == 0);
+            return drawFrame(sheet, layout, animation, p,
+                             animation.variant == 1 && animation.move == Move::DeadLoop && pose % 2 == 0);
         });
     }
     out.write(imagesFolder(gameDir, "default"), sheet.key, sheet.format);

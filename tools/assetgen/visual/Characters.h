@@ -16,8 +16,8 @@ struct CharacterAnimation {
     int frames;
     double offsetX, offsetY;  // the game's offset for the animation that plays this prefix
     Move move;
-    int poses;          // distinct drawings spread over the frames
-    int variant = 0;    // 0/1: which of a pair sings (2: both); the angry set; the blinking heart
+    int poses;        // distinct drawings spread over the frames
+    int variant = 0;  // 0/1: which of a pair sings (2: both); the angry set; the blinking heart
 };
 
 enum class Cast { Solo, OnLoudspeaker, Riding, Pair, Kids };
@@ -26,8 +26,8 @@ struct CharacterSheet {
     std::string key;  // under images/
     FrameListFormat format = FrameListFormat::Sparrow;
     double figureWidth = 0, figureHeight = 0;  // raw pixels
-    int pixelScale = 1;                // 6 for pixel art, which the game enlarges
-    bool mirrored = false;             // the game flips this sheet
+    int pixelScale = 1;                        // 6 for pixel art, which the game enlarges
+    bool mirrored = false;                     // the game flips this sheet
     Cast cast = Cast::Solo;
     double wind = 0;  // hair, scarf and coat blown back, 0 .. 1
     FigureStyle style;
@@ -47,7 +47,7 @@ FrameLayout frameLayoutOf(const CharacterSheet& sheet);
 // Draws every animation of one sheet and writes it into the default library's images folder.
 void writeCharacterSheet(const std::filesystem::path& gameDir, const CharacterSheet& sheet);
 // One pose of a character cast, feet centred at (footX, footY); used by the menus too.
-void drawCast(cairo_t* cr, const CharacterSheet& sheet, const Pose& pose, int variant, double footX, double footY,
-              double scale = 1.0);
+void drawCast(cairo_t* cr, const CharacterSheet& sheet, const Pose& pose, int variant, double footX,
+              double footY, double scale = 1.0);
 
 }  // namespace assetgen::visual

@@ -82,7 +82,8 @@ void drawTile(cairo_t* cr, const Tile& tile, double x, double y) {
     drawTextFitted(cr, tile.label, x + kTile / 2.0, y + kTile + kLabel / 2.0, kTile - 4, kLabel - 6, style);
 }
 
-void writeSheetOfTiles(const std::filesystem::path& file, const std::string& title, const std::vector<Tile>& tiles) {
+void writeSheetOfTiles(const std::filesystem::path& file, const std::string& title,
+                       const std::vector<Tile>& tiles) {
     int columns = std::min<int>(kColumns, std::max<std::size_t>(1, tiles.size()));
     int rows = (static_cast<int>(tiles.size()) + columns - 1) / columns;
     int width = columns * (kTile + 8) + 8, height = 48 + rows * (kTile + kLabel + 8);
@@ -129,8 +130,9 @@ std::vector<Tile> cellsOfGrid(const Image& picture, int cellWidth, int cellHeigh
     std::vector<Tile> tiles;
     int columns = picture.width / cellWidth, rows = picture.height / cellHeight;
     for (int i = 0; i < columns * rows; ++i)
-        tiles.push_back({"cell " + std::to_string(i),
-                         crop(picture, (i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight)});
+        tiles.push_back(
+            {"cell " + std::to_string(i),
+             crop(picture, (i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight)});
     return tiles;
 }
 
@@ -142,7 +144,8 @@ std::string flatName(const std::string& library, const std::filesystem::path& re
 
 }  // namespace
 
-void writeContactSheets(const std::filesystem::path& gameDir, const std::filesystem::path& outDir, ThreadPool& pool) {
+void writeContactSheets(const std::filesystem::path& gameDir, const std::filesystem::path& outDir,
+                        ThreadPool& pool) {
     std::filesystem::create_directories(outDir);
     std::map<std::string, std::pair<int, int>> grids;
     for (const auto& grid : inventoryGrids()) grids[grid.key] = {grid.cellWidth, grid.cellHeight};
@@ -167,7 +170,7 @@ void writeContactSheets(const std::filesystem::path& gameDir, const std::filesys
             std::pair<int, int> cell = isGrid ? grids[key] : std::pair<int, int>{0, 0};
             pool.submit([png, xml, txt, file, key, cell, isGrid] {
                 Image picture = readPng(png);
-                auto tiles = isGrid                          ? cellsOfGrid(picture, cell.first, cell.second)
+                auto tiles = isGrid                         ? cellsOfGrid(picture, cell.first, cell.second)
                              : std::filesystem::exists(xml) ? framesOfSparrow(xml, picture)
                                                             : framesOfPacker(txt, picture);
                 writeSheetOfTiles(file, key, tiles);

@@ -7,6 +7,7 @@
 
 namespace assetgen::visual {
 
-void writeContactSheets(const std::filesystem::path& gameDir, const std::filesystem::path& outDir, ThreadPool& pool);
+void writeContactSheets(const std::filesystem::path& gameDir, const std::filesystem::path& outDir,
+                        ThreadPool& pool);
 
 }  // namespace assetgen::visual

@@ -15,7 +15,8 @@ constexpr int kBoxWidth = 210;
 constexpr int kBoxHeight = 110;
 
 // The speech area sits low in the frame, under the portraits; the text is typed over it.
-void speechBox(PixelCanvas& p, double grow, double drop, unsigned fill, unsigned border, bool jagged, int tailSide) {
+void speechBox(PixelCanvas& p, double grow, double drop, unsigned fill, unsigned border, bool jagged,
+               int tailSide) {
     double w = 182 * grow, h = 40 * grow;
     double cx = 105, cy = 88 - drop;
     double x = cx - w / 2, y = cy - h / 2;
@@ -191,9 +192,8 @@ void writeDialoguePictures(const std::filesystem::path& gameDir) {
     Sheet crazy(120, 120);
     FigureStyle senpai = characterSheet("weeb/senpai").style;
     senpai.outline = 0.02;
-    crazy.addAnimation("Senpai Pre Explosion", 40, 40, [&](int frame, int frames) {
-        return senpaiBursting(senpai, frame, frames);
-    });
+    crazy.addAnimation("Senpai Pre Explosion", 40, 40,
+                       [&](int frame, int frames) { return senpaiBursting(senpai, frame, frames); });
     writeSparrow(gameDir, "weeb/senpaiCrazy", crazy);
 }
 

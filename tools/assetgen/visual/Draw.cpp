@@ -17,10 +17,18 @@ Rgb rgb(unsigned hex) {
     return {((hex >> 16) & 0xFF) / 255.0, ((hex >> 8) & 0xFF) / 255.0, (hex & 0xFF) / 255.0};
 }
 
-Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Rgb lighter(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
-Rgb darker(Rgb c, double t) { return mix(c, {0, 0, 0}, t); }
-void setColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+Rgb mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+Rgb lighter(Rgb c, double t) {
+    return mix(c, {1, 1, 1}, t);
+}
+Rgb darker(Rgb c, double t) {
+    return mix(c, {0, 0, 0}, t);
+}
+void setColour(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
     radius = std::min({radius, w / 2, h / 2});
@@ -67,12 +75,12 @@ void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb t
 void arrowPath(cairo_t* cr, Direction direction, double cx, double cy, double size) {
     // An up arrow in a unit square: a wide head over a short, thick shaft.
     static const std::array<std::array<double, 2>, 7> kUp = {{{0.0, -0.47},
-                                                             {0.47, 0.02},
-                                                             {0.19, 0.02},
-                                                             {0.19, 0.44},
-                                                             {-0.19, 0.44},
-                                                             {-0.19, 0.02},
-                                                             {-0.47, 0.02}}};
+                                                              {0.47, 0.02},
+                                                              {0.19, 0.02},
+                                                              {0.19, 0.44},
+                                                              {-0.19, 0.44},
+                                                              {-0.19, 0.02},
+                                                              {-0.47, 0.02}}};
     double angle = 0;
     switch (direction) {
         case Direction::Up:
@@ -124,7 +132,8 @@ cairo_font_face_t* cairoFace(FontFace face) {
         throw std::runtime_error("cannot open font " + path.string());
     cairo_font_face_t* cairo = cairo_ft_font_face_create_for_ft_face(ftFace, 0);
     static const cairo_user_data_key_t kFaceKey{};
-    cairo_font_face_set_user_data(cairo, &kFaceKey, ftFace, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
+    cairo_font_face_set_user_data(cairo, &kFaceKey, ftFace,
+                                  [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
     loaded.faces[face] = cairo;
     return cairo;
 }
@@ -177,8 +186,8 @@ void drawTextCentred(cairo_t* cr, const std::string& text, double cx, double cy,
     drawTextAt(cr, text, x, y, style);
 }
 
-void drawTextFitted(cairo_t* cr, const std::string& text, double cx, double cy, double maxWidth, double maxHeight,
-                    TextStyle style) {
+void drawTextFitted(cairo_t* cr, const std::string& text, double cx, double cy, double maxWidth,
+                    double maxHeight, TextStyle style) {
     for (int i = 0; i < 40; ++i) {
         auto box = measureText(cr, text, style);
         if (box.width <= maxWidth && box.height <= maxHeight) break;
@@ -232,7 +241,8 @@ int pixelTextWidth(const std::string& text, int scale) {
 void drawPixelText(cairo_t* cr, const std::string& text, int x, int y, int scale, Rgb colour) {
     setColour(cr, colour);
     for (char c : text) {
-        if (const PixelGlyph* glyph = pixelGlyph(static_cast<char>(std::toupper(static_cast<unsigned char>(c))))) {
+        if (const PixelGlyph* glyph =
+                pixelGlyph(static_cast<char>(std::toupper(static_cast<unsigned char>(c))))) {
             for (int row = 0; row < 7; ++row)
                 for (int col = 0; col < 5; ++col)
                     if ((*glyph)[row] & (0x10 >> col))

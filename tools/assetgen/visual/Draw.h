@@ -46,8 +46,8 @@ TextBox measureText(cairo_t* cr, const std::string& text, const TextStyle& style
 // Draws the text with its ink box centred on (cx, cy).
 void drawTextCentred(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style);
 // Like drawTextCentred, shrinking the size until the text fits into maxWidth by maxHeight.
-void drawTextFitted(cairo_t* cr, const std::string& text, double cx, double cy, double maxWidth, double maxHeight,
-                    TextStyle style);
+void drawTextFitted(cairo_t* cr, const std::string& text, double cx, double cy, double maxWidth,
+                    double maxHeight, TextStyle style);
 // Draws the text with its baseline's left end at (x, baseline).
 void drawTextAt(cairo_t* cr, const std::string& text, double x, double baseline, const TextStyle& style);
 void selectFont(cairo_t* cr, FontFace face, double size);

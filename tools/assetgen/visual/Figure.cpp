@@ -64,20 +64,32 @@ struct Painter {
         cairo_pattern_destroy(halo);
     }
 
+    double hipY() const { return style.sitting ? -0.26 : -0.34; }
+
+    // The feet stay planted; the hips follow the upper body's lean.
     void legs() const {
         if (style.body == Body::Ghost) return;
         double bw = style.bodyWidth;
-        double hipY = style.sitting ? -0.26 : -0.34;
+        double c = std::cos(pose.lean), s = std::sin(pose.lean);
         for (int side : {-1, 1}) {
-            double knee = 0.1 + 0.12 * pose.squash;
-            double xs[3] = {side * 0.06 * bw, side * knee * bw, side * (0.1 + 0.04 * pose.squash) * bw};
-            double ys[3] = {hipY, hipY / 2, -0.035};
+            double hipX = side * 0.06 * bw;
+            double hx = hipX * c, hy = hipY() + hipX * s;
+            double footX = side * (0.1 + 0.04 * pose.squash) * bw;
+            double kneeX = side * (0.1 + 0.12 * pose.squash) * bw + (hx - hipX) * 0.5;
+            double xs[3] = {hx, kneeX, footX};
+            double ys[3] = {hy, hy / 2, -0.035};
             limb(xs, ys, 3, 0.085 * bw, style.trousers);
             cairo_new_path(cr);
             double toe = style.facing != 0 ? style.facing * 0.025 : side * 0.01;
-            ellipse(cr, xs[2] + toe, -0.025, 0.065 * bw, 0.032);
+            ellipse(cr, footX + toe, -0.025, 0.065 * bw, 0.032);
             fillShape(style.body == Body::Monster ? darker(style.main, 0.5) : rgb(0x30303A));
         }
+    }
+
+    void leanUpperBody() const {
+        cairo_translate(cr, 0, hipY());
+        cairo_rotate(cr, pose.lean);
+        cairo_translate(cr, 0, -hipY());
     }
 
     void torso() const {
@@ -137,17 +149,19 @@ struct Painter {
         cairo_new_path(cr);
         if (style.hairdo == Hairdo::Long) {
             cairo_move_to(cr, -r * 1.05, 0);
-            cairo_curve_to(cr, -r * 1.2 + swing * 0.5, r * 1.2, -r * 1.1 + swing, r * 2.0 - lift, -r * 0.6 + swing,
-                           r * 2.3 - lift);
+            cairo_curve_to(cr, -r * 1.2 + swing * 0.5, r * 1.2, -r * 1.1 + swing, r * 2.0 - lift,
+                           -r * 0.6 + swing, r * 2.3 - lift);
             cairo_line_to(cr, r * 0.6 + swing, r * 2.3 - lift * 0.5);
-            cairo_curve_to(cr, r * 1.1 + swing, r * 2.0 - lift * 0.5, r * 1.2 + swing * 0.5, r * 1.2, r * 1.05, 0);
+            cairo_curve_to(cr, r * 1.1 + swing, r * 2.0 - lift * 0.5, r * 1.2 + swing * 0.5, r * 1.2,
+                           r * 1.05, 0);
             cairo_arc_negative(cr, 0, 0, r * 1.05, 0, M_PI);
         } else {
             double side = -std::max(1, style.facing) * 1.0;
             cairo_move_to(cr, side * r * 0.7, -r * 0.5);
             cairo_curve_to(cr, side * r * 1.6 + swing, -r * 0.3, side * r * 1.7 + swing, r * 0.9 - lift,
                            side * r * 1.2 + swing, r * 1.4 - lift);
-            cairo_curve_to(cr, side * r * 1.0 + swing, r * 0.8, side * r * 0.9, r * 0.2, side * r * 0.6, -r * 0.1);
+            cairo_curve_to(cr, side * r * 1.0 + swing, r * 0.8, side * r * 0.9, r * 0.2, side * r * 0.6,
+                           -r * 0.1);
             cairo_close_path(cr);
         }
         fillShape(style.hair);
@@ -233,7 +247,8 @@ struct Painter {
                     cairo_move_to(cr, side * r * 0.45, -r * 0.8);
                     cairo_curve_to(cr, side * r * 0.7, -r * 1.3, side * r * 0.9, -r * 1.5, side * r * 1.0,
                                    -r * 1.7);
-                    cairo_curve_to(cr, side * r * 0.8, -r * 1.3, side * r * 0.75, -r * 1.1, side * r * 0.8, -r * 0.65);
+                    cairo_curve_to(cr, side * r * 0.8, -r * 1.3, side * r * 0.75, -r * 1.1, side * r * 0.8,
+                                   -r * 0.65);
                     cairo_close_path(cr);
                     fillShape(rgb(0x5A4A3A));
                 }
@@ -383,8 +398,8 @@ struct Painter {
                 cairo_set_line_width(cr, r * 0.09);
                 cairo_stroke(cr);
             } else {
-                ellipse(cr, side * r * 0.45 + pose.lookX * 0.06 * r, -r * 0.1 + pose.lookY * 0.06 * r, r * 0.16,
-                        r * 0.26);
+                ellipse(cr, side * r * 0.45 + pose.lookX * 0.06 * r, -r * 0.1 + pose.lookY * 0.06 * r,
+                        r * 0.16, r * 0.26);
                 setColour(cr, kInk, pose.alpha);
                 cairo_fill(cr);
             }
@@ -396,13 +411,27 @@ struct Painter {
         cairo_fill(cr);
     }
 
-    void head() const {
-        double r = 0.16 * style.headScale;
-        double neckY = -0.63;
+    double headRadius() const { return 0.16 * style.headScale; }
+
+    // Moves the origin to the head's centre, tilted with the pose; the caller restores.
+    void enterHead() const {
         cairo_save(cr);
-        cairo_translate(cr, 0, neckY);
+        cairo_translate(cr, 0, -0.63);
         cairo_rotate(cr, pose.headTilt);
-        cairo_translate(cr, 0, -r * 1.05);
+        cairo_translate(cr, 0, -headRadius() * 1.05);
+    }
+
+    // Long hair hangs behind the body, so it is drawn first.
+    void hairBack() const {
+        if (style.body == Body::Pumpkin || style.body == Body::SheetGhost) return;
+        enterHead();
+        hairBehind(headRadius());
+        cairo_restore(cr);
+    }
+
+    void head() const {
+        double r = headRadius();
+        enterHead();
         if (style.body == Body::Pumpkin) {
             pumpkinHead(r);
             cairo_restore(cr);
@@ -419,13 +448,13 @@ struct Painter {
             cairo_restore(cr);
             return;
         }
-        hairBehind(r);
         cairo_new_path(cr);
         if (style.body == Body::Monster)
             ellipse(cr, 0, -r * 0.15, r * 0.95, r * 1.25);
         else
             cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-        fillShape(style.body == Body::Ghost || style.body == Body::Monster ? lighter(style.main, 0.25) : style.skin);
+        fillShape(style.body == Body::Ghost || style.body == Body::Monster ? lighter(style.main, 0.25)
+                                                                           : style.skin);
         if (style.facing != 0 && style.body == Body::Person) {
             cairo_new_path(cr);
             ellipse(cr, style.facing * r * 0.98, r * 0.1, r * 0.13, r * 0.16);
@@ -494,17 +523,23 @@ struct Painter {
 
 }  // namespace
 
-void drawFigure(cairo_t* cr, const FigureStyle& style, const Pose& pose, double footX, double footY, double height) {
+void drawFigure(cairo_t* cr, const FigureStyle& style, const Pose& pose, double footX, double footY,
+                double height) {
     cairo_save(cr);
     cairo_translate(cr, footX, footY);
     cairo_scale(cr, height, height);
     cairo_translate(cr, pose.dx, pose.dy);
-    cairo_rotate(cr, pose.lean + pose.fall);
+    cairo_rotate(cr, pose.fall);
     double squash = 1 - 0.28 * pose.squash + 0.05 * pose.stretch;
     cairo_scale(cr, 1 + 0.08 * pose.squash, squash);
     Painter painter{cr, style, pose};
     painter.glowHalo();
+    cairo_save(cr);
+    painter.leanUpperBody();
+    painter.hairBack();
+    cairo_restore(cr);
     painter.legs();
+    painter.leanUpperBody();
     painter.torso();
     painter.scarf();
     painter.head();

@@ -54,7 +54,8 @@ Image pixelWord(const std::string& text, int width, int height, int scale, unsig
 
 }  // namespace
 
-Image boldWord(const std::string& text, int width, int height, unsigned top, unsigned bottom, double outline) {
+Image boldWord(const std::string& text, int width, int height, unsigned top, unsigned bottom,
+               double outline) {
     Canvas canvas(width, height);
     cairo_t* cr = canvas.cr();
     TextStyle style;
@@ -107,17 +108,21 @@ void writePixelHudPictures(const std::filesystem::path& gameDir) {
     };
     for (const Word& w : {Word{"sick-pixel", "SICK!", 0xFFE45A}, Word{"good-pixel", "GOOD", 0x7AE05A},
                           Word{"bad-pixel", "BAD", 0xC8A848}, Word{"shit-pixel", "SHIT", 0x9A6A3A}})
-        writeImage(gameDir, "default", ui + w.key, pixelWord(w.text, 60, 24, 2, w.colour, 0x2A1A2A, false, w.key));
+        writeImage(gameDir, "default", ui + w.key,
+                   pixelWord(w.text, 60, 24, 2, w.colour, 0x2A1A2A, false, w.key));
     for (int digit = 0; digit < 10; ++digit) {
         std::string key = ui + "num" + std::to_string(digit) + "-pixel";
-        writeImage(gameDir, "default", key, pixelWord(std::to_string(digit), 7, 9, 1, 0xFFFFFF, 0x2A1A2A, false, key));
+        writeImage(gameDir, "default", key,
+                   pixelWord(std::to_string(digit), 7, 9, 1, 0xFFFFFF, 0x2A1A2A, false, key));
     }
     for (const Word& w : {Word{"ready-pixel", "READY?", 0xFFB8E0}, Word{"set-pixel", "SET", 0xB8E8FF},
                           Word{"date-pixel", "DATE!", 0xFF7AB0}})
-        writeImage(gameDir, "default", ui + w.key, pixelWord(w.text, 100, 50, 2, w.colour, 0x3A2040, false, w.key));
+        writeImage(gameDir, "default", ui + w.key,
+                   pixelWord(w.text, 100, 50, 2, w.colour, 0x3A2040, false, w.key));
     for (const Word& w : {Word{"ready-pixelevil", "READY?", 0xB01020}, Word{"set-pixelevil", "SET", 0xB01020},
                           Word{"date-pixelevil", "DATE!", 0xD01828}})
-        writeImage(gameDir, "default", ui + w.key, pixelWord(w.text, 100, 50, 2, w.colour, 0x000000, true, w.key));
+        writeImage(gameDir, "default", ui + w.key,
+                   pixelWord(w.text, 100, 50, 2, w.colour, 0x000000, true, w.key));
 }
 
 }  // namespace assetgen::visual

@@ -124,15 +124,21 @@ Image unusedIcon(int number) {
     return canvas.toImage();
 }
 
-const FigureStyle& styleOf(const std::string& key) { return characterSheet(key).style; }
+const FigureStyle& styleOf(const std::string& key) {
+    return characterSheet(key).style;
+}
 
-FigureStyle senpaiStyle() { return styleOf("weeb/senpai"); }
+FigureStyle senpaiStyle() {
+    return styleOf("weeb/senpai");
+}
 
 }  // namespace
 
 void writeIconGrid(const std::filesystem::path& gameDir) {
     Image grid(kCell * kColumns, kCell * kRows);
-    auto place = [&](int cell, const Image& icon) { blit(grid, icon, (cell % kColumns) * kCell, (cell / kColumns) * kCell); };
+    auto place = [&](int cell, const Image& icon) {
+        blit(grid, icon, (cell % kColumns) * kCell, (cell / kColumns) * kCell);
+    };
     const auto& bf = styleOf("BOYFRIEND");
     place(0, smoothIcon(bf, Mood::Normal));
     place(1, smoothIcon(bf, Mood::Losing));

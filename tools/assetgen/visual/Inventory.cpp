@@ -28,8 +28,8 @@ InventorySheet sheet(const std::string& key, std::vector<P> prefixes, std::vecto
 }
 
 std::vector<P> playerPrefixes(const std::string& idle) {
-    return {{idle, 11},          {"BF NOTE UP0"},       {"BF NOTE LEFT0"},        {"BF NOTE RIGHT0"},
-            {"BF NOTE DOWN0"},   {"BF NOTE UP MISS"},   {"BF NOTE LEFT MISS"},    {"BF NOTE RIGHT MISS"},
+    return {{idle, 11},           {"BF NOTE UP0"},     {"BF NOTE LEFT0"},     {"BF NOTE RIGHT0"},
+            {"BF NOTE DOWN0"},    {"BF NOTE UP MISS"}, {"BF NOTE LEFT MISS"}, {"BF NOTE RIGHT MISS"},
             {"BF NOTE DOWN MISS"}};
 }
 
@@ -57,13 +57,17 @@ std::vector<InventorySheet> characterSheetsNeeded() {
                                             {"BF DOWN MISS"}}));
     sheets.push_back(sheet("weeb/bfPixelsDEAD", {{"BF Dies pixel", 13}, {"Retry Loop"}, {"RETRY CONFIRM"}}));
     sheets.push_back(sheet("DADDY_DEAREST", {{"Dad idle dance"},
-                                              {"Dad Sing Note UP"},
-                                              {"Dad Sing Note RIGHT"},
-                                              {"Dad Sing Note DOWN"},
-                                              {"Dad Sing Note LEFT"}}));
+                                             {"Dad Sing Note UP"},
+                                             {"Dad Sing Note RIGHT"},
+                                             {"Dad Sing Note DOWN"},
+                                             {"Dad Sing Note LEFT"}}));
     for (const char* key : {"GF_assets", "christmas/gfChristmas"})
         sheets.push_back(sheet(key,
-                               {{"GF Cheer"}, {"GF left note"}, {"GF Right Note"}, {"GF Up Note"}, {"GF Down Note"},
+                               {{"GF Cheer"},
+                                {"GF left note"},
+                                {"GF Right Note"},
+                                {"GF Up Note"},
+                                {"GF Down Note"},
                                 {"GF FEAR"}},
                                {{"gf sad", range(0, 12)},
                                 {"GF Dancing Beat", swayIndices()},
@@ -81,19 +85,24 @@ std::vector<InventorySheet> characterSheetsNeeded() {
                                      {"monster down"},
                                      {"Monster left note"},
                                      {"Monster Right note"}}));
-    sheets.push_back(sheet("christmas/mom_dad_christmas_assets",
-                           {{"Parent Christmas Idle"}, {"Parent Up Note Dad"}, {"Parent Down Note Dad"},
-                            {"Parent Left Note Dad"}, {"Parent Right Note Dad"}, {"Parent Up Note Mom"},
-                            {"Parent Down Note Mom"}, {"Parent Left Note Mom"}, {"Parent Right Note Mom"}}));
+    sheets.push_back(sheet("christmas/mom_dad_christmas_assets", {{"Parent Christmas Idle"},
+                                                                  {"Parent Up Note Dad"},
+                                                                  {"Parent Down Note Dad"},
+                                                                  {"Parent Left Note Dad"},
+                                                                  {"Parent Right Note Dad"},
+                                                                  {"Parent Up Note Mom"},
+                                                                  {"Parent Down Note Mom"},
+                                                                  {"Parent Left Note Mom"},
+                                                                  {"Parent Right Note Mom"}}));
     sheets.push_back(sheet("Pico_QZV_assetss", {{"Pico Idle Dance"},
-                                                 {"pico Up note0"},
-                                                 {"Pico Down Note0"},
-                                                 {"Pico NOTE LEFT0"},
-                                                 {"Pico Note Right0"},
-                                                 {"Pico NOTE LEFT miss"},
-                                                 {"Pico Note Right Miss"},
-                                                 {"pico Up note miss"},
-                                                 {"Pico Down Note MISS"}}));
+                                                {"pico Up note0"},
+                                                {"Pico Down Note0"},
+                                                {"Pico NOTE LEFT0"},
+                                                {"Pico Note Right0"},
+                                                {"Pico NOTE LEFT miss"},
+                                                {"Pico Note Right Miss"},
+                                                {"pico Up note miss"},
+                                                {"Pico Down Note MISS"}}));
     sheets.push_back(sheet("weeb/senpai", {{"Senpai Idle"},
                                            {"SENPAI UP NOTE"},
                                            {"SENPAI LEFT NOTE"},
@@ -107,9 +116,10 @@ std::vector<InventorySheet> characterSheetsNeeded() {
     auto spirit = sheet("weeb/spirit", {{"idle spirit_"}, {"up_"}, {"right_"}, {"left_"}, {"spirit down_"}});
     spirit.format = FrameListFormat::Packer;
     sheets.push_back(spirit);
-    sheets.push_back(sheet("spooky_kids_assets",
-                           {{"spooky UP NOTE"}, {"spooky DOWN note"}, {"note sing left"}, {"spooky sing right"}},
-                           {{"spooky dance idle", {0, 2, 6, 8, 10, 12, 14}}}));
+    sheets.push_back(
+        sheet("spooky_kids_assets",
+              {{"spooky UP NOTE"}, {"spooky DOWN note"}, {"note sing left"}, {"spooky sing right"}},
+              {{"spooky dance idle", {0, 2, 6, 8, 10, 12, 14}}}));
     return sheets;
 }
 
@@ -118,9 +128,10 @@ std::vector<InventorySheet> otherSheetsNeeded() {
     auto notes = sheet("NOTE_assets", {});
     notes.library = "shared";
     notes.uniform = false;
-    for (const char* colour : {"purple0", "blue0", "green0", "red0", "purple hold piece", "blue hold piece",
-                               "green hold piece", "red hold piece", "pruple end hold", "blue hold end",
-                               "green hold end", "red hold end", "arrowLEFT", "arrowDOWN", "arrowUP", "arrowRIGHT"})
+    for (const char* colour :
+         {"purple0", "blue0", "green0", "red0", "purple hold piece", "blue hold piece", "green hold piece",
+          "red hold piece", "pruple end hold", "blue hold end", "green hold end", "red hold end", "arrowLEFT",
+          "arrowDOWN", "arrowUP", "arrowRIGHT"})
         notes.prefixes.push_back({colour});
     for (const char* lane : {"left", "down", "up", "right"}) {
         notes.prefixes.push_back({std::string(lane) + " press", 3});
@@ -155,7 +166,8 @@ std::vector<InventorySheet> otherSheetsNeeded() {
     sheets.push_back(sheet("weeb/bgFreaks", {},
                            {{"BG girls group", range(0, 29)}, {"BG fangirls dissuaded", range(0, 29)}}));
     sheets.push_back(sheet("weeb/animatedEvilSchool", {{"background 2", 4}}));
-    sheets.push_back(sheet("weeb/pixelUI/dialogueBox-pixel", {{"Text Box Appear", 5}}, {{"Text Box Appear", {4}}}));
+    sheets.push_back(
+        sheet("weeb/pixelUI/dialogueBox-pixel", {{"Text Box Appear", 5}}, {{"Text Box Appear", {4}}}));
     sheets.push_back(sheet("weeb/pixelUI/dialogueBox-senpaiMad", {{"SENPAI ANGRY IMPACT SPEECH", 5}},
                            {{"SENPAI ANGRY IMPACT SPEECH", {4}}}));
     sheets.push_back(sheet("weeb/pixelUI/dialogueBox-evil", {{"Spirit Textbox spawn", 12}},
@@ -166,8 +178,9 @@ std::vector<InventorySheet> otherSheetsNeeded() {
     sheets.push_back(sheet("CorvantaLogoBumpin", {{"logo bumpin", 14, 14}}));
     sheets.push_back(sheet("gfDanceTitle", {}, {{"gfDance", swayIndices()}}));
     sheets.push_back(sheet("titleEnter", {{"Press Enter to Begin", 4}, {"ENTER PRESSED", 4}}));
-    sheets.push_back(sheet("QZV_main_menu_assets_WITH_TEST_OPTION_FIXED",
-                           {{"story mode basic", 3}, {"story mode white", 3}, {"options basic", 3}, {"options white", 3}}));
+    sheets.push_back(sheet(
+        "QZV_main_menu_assets_WITH_TEST_OPTION_FIXED",
+        {{"story mode basic", 3}, {"story mode white", 3}, {"options basic", 3}, {"options white", 3}}));
     sheets.push_back(sheet("campaign_menu_UI_assets", {{"lock"},
                                                        {"arrow left"},
                                                        {"arrow push left"},
@@ -220,20 +233,22 @@ const std::vector<InventoryImage>& inventoryImages() {
         std::vector<InventoryImage> all;
         for (const char* key : {"stageback", "stagefront", "stagecurtains", "sick"})
             all.push_back(image(key, false, "shared"));
-        for (const char* key : {"healthBar", "good", "bad", "shit", "ready", "set", "go", "planeVashe", "sky"})
+        for (const char* key :
+             {"healthBar", "good", "bad", "shit", "ready", "set", "go", "planeVashe", "sky"})
             all.push_back(image(key));
         for (int digit = 0; digit < 10; ++digit) {
             all.push_back(image("num" + std::to_string(digit)));
             all.push_back(image("weeb/pixelUI/num" + std::to_string(digit) + "-pixel", true));
         }
-        for (const char* key : {"sick-pixel", "good-pixel", "bad-pixel", "shit-pixel", "ready-pixel", "set-pixel",
-                                "date-pixel", "ready-pixelevil", "set-pixelevil", "date-pixelevil"})
+        for (const char* key :
+             {"sick-pixel", "good-pixel", "bad-pixel", "shit-pixel", "ready-pixel", "set-pixel", "date-pixel",
+              "ready-pixelevil", "set-pixelevil", "date-pixelevil"})
             all.push_back(image(std::string("weeb/pixelUI/") + key, true));
-        for (const char* key : {"philly/sky", "philly/city", "philly/win0", "philly/win1", "philly/win2",
-                                "philly/win3", "philly/win4", "philly/behindTrain", "philly/train", "philly/street",
-                                "limo/limoSunset", "limo/fastCarLol", "christmas/bgWalls", "christmas/bgEscalator",
-                                "christmas/christmasTree", "christmas/fgSnow", "christmas/evilBG",
-                                "christmas/evilTree", "christmas/evilSnow"})
+        for (const char* key :
+             {"philly/sky", "philly/city", "philly/win0", "philly/win1", "philly/win2", "philly/win3",
+              "philly/win4", "philly/behindTrain", "philly/train", "philly/street", "limo/limoSunset",
+              "limo/fastCarLol", "christmas/bgWalls", "christmas/bgEscalator", "christmas/christmasTree",
+              "christmas/fgSnow", "christmas/evilBG", "christmas/evilTree", "christmas/evilSnow"})
             all.push_back(image(key));
         for (const char* key : {"weeb/weebSky", "weeb/weebSchool", "weeb/weebStreet", "weeb/weebTreesBack",
                                 "weeb/pixelUI/hand_textbox", "weeb/spiritFaceForward"})

@@ -1,4 +1,5 @@
-// What the game loads from the picture set: every sheet with the prefixes and indices it plays, every grid and image.
+// What the game loads from the picture set: every sheet with the prefixes and indices it plays, every grid
+// and image.
 #pragma once
 
 #include <string>

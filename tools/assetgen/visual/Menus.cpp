@@ -280,8 +280,10 @@ void writeMainMenuItems(const std::filesystem::path& gameDir) {
     Sheet sheet(620, 150);
     for (const char* item : {"story mode", "options"}) {
         std::string label = item == std::string("story mode") ? "STORY MODE" : "OPTIONS";
-        sheet.addAnimation(std::string(item) + " basic", 3, 3, [&](int f, int) { return menuItem(label, false, f); });
-        sheet.addAnimation(std::string(item) + " white", 3, 3, [&](int f, int) { return menuItem(label, true, f); });
+        sheet.addAnimation(std::string(item) + " basic", 3, 3,
+                           [&](int f, int) { return menuItem(label, false, f); });
+        sheet.addAnimation(std::string(item) + " white", 3, 3,
+                           [&](int f, int) { return menuItem(label, true, f); });
     }
     writeSparrow(gameDir, "QZV_main_menu_assets_WITH_TEST_OPTION_FIXED", sheet);
 }
@@ -296,7 +298,8 @@ void writeStoryMenuPictures(const std::filesystem::path& gameDir) {
     for (const char* difficulty : {"EASY", "NORMAL", "HARD"})
         sheet.addFrame(frameName(difficulty, 0), sheet.addCell(campaignPiece(difficulty, false)));
     writeSparrow(gameDir, "campaign_menu_UI_assets", sheet);
-    static const char* const kWeeks[7] = {"TUTORIAL", "WEEK 1", "WEEK 2", "WEEK 3", "WEEK 4", "WEEK 5", "WEEK 6"};
+    static const char* const kWeeks[7] = {"TUTORIAL", "WEEK 1", "WEEK 2", "WEEK 3",
+                                          "WEEK 4",   "WEEK 5", "WEEK 6"};
     for (int week = 0; week < 7; ++week) {
         Canvas canvas(500, 90);
         drawTextFitted(canvas.cr(), kWeeks[week], 250, 45, 480, 80, boldText(72, 0xFFFFFF, 0));

@@ -23,7 +23,9 @@ const char* const kLaneNames[4] = {"left", "down", "up", "right"};
 const char* const kReceptorNames[4] = {"arrowLEFT", "arrowDOWN", "arrowUP", "arrowRIGHT"};
 const char* const kHoldEndNames[4] = {"pruple end hold", "blue hold end", "green hold end", "red hold end"};
 
-Direction laneDirection(int lane) { return static_cast<Direction>(lane); }
+Direction laneDirection(int lane) {
+    return static_cast<Direction>(lane);
+}
 
 void arrowWithShine(cairo_t* cr, int lane, double cx, double cy, double size, Rgb fill, double outline) {
     arrowPath(cr, laneDirection(lane), cx, cy, size);
@@ -31,7 +33,8 @@ void arrowWithShine(cairo_t* cr, int lane, double cx, double cy, double size, Rg
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     setColour(cr, kOutline);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* shade = cairo_pattern_create_linear(cx - size / 2, cy - size / 2, cx + size / 2, cy + size / 2);
+    cairo_pattern_t* shade =
+        cairo_pattern_create_linear(cx - size / 2, cy - size / 2, cx + size / 2, cy + size / 2);
     Rgb light = lighter(fill, 0.35), dark = darker(fill, 0.2);
     cairo_pattern_add_color_stop_rgb(shade, 0, light.r, light.g, light.b);
     cairo_pattern_add_color_stop_rgb(shade, 1, dark.r, dark.g, dark.b);
@@ -137,9 +140,8 @@ void writeNoteAtlas(const std::filesystem::path& gameDir) {
     Sheet sheet = Sheet::freeform();
     // The first frame sets the lane width: a 160-pixel note head.
     for (int lane = 0; lane < 4; ++lane)
-        sheet.addAnimation(std::string(kColourNames[lane]) + "0", 2, 2, [&](int frame, int) {
-            return noteHead(lane, frame);
-        });
+        sheet.addAnimation(std::string(kColourNames[lane]) + "0", 2, 2,
+                           [&](int frame, int) { return noteHead(lane, frame); });
     for (int lane = 0; lane < 4; ++lane) {
         sheet.addFrame(frameName(std::string(kColourNames[lane]) + " hold piece", 0),
                        sheet.addCell(holdPiece(lane, false)));
@@ -147,12 +149,10 @@ void writeNoteAtlas(const std::filesystem::path& gameDir) {
     }
     for (int lane = 0; lane < 4; ++lane) {
         sheet.addFrame(frameName(kReceptorNames[lane], 0), sheet.addCell(receptor(lane)));
-        sheet.addAnimation(std::string(kLaneNames[lane]) + " press", 4, 4, [&](int frame, int) {
-            return pressed(lane, frame);
-        });
-        sheet.addAnimation(std::string(kLaneNames[lane]) + " confirm", 4, 4, [&](int frame, int) {
-            return confirm(lane, frame);
-        });
+        sheet.addAnimation(std::string(kLaneNames[lane]) + " press", 4, 4,
+                           [&](int frame, int) { return pressed(lane, frame); });
+        sheet.addAnimation(std::string(kLaneNames[lane]) + " confirm", 4, 4,
+                           [&](int frame, int) { return confirm(lane, frame); });
     }
     sheet.write(imagesFolder(gameDir, "shared"), "NOTE_assets", FrameListFormat::Sparrow);
 }

@@ -7,15 +7,21 @@ namespace assetgen::visual {
 
 namespace {
 
-double progress(int pose, int poses) { return poses <= 1 ? 0.0 : double(pose) / (poses - 1); }
-double smooth(double t) { return t * t * (3 - 2 * t); }
-double shake(int pose) { return (pose % 2 == 0 ? 1.0 : -1.0); }
+double progress(int pose, int poses) {
+    return poses <= 1 ? 0.0 : double(pose) / (poses - 1);
+}
+double smooth(double t) {
+    return t * t * (3 - 2 * t);
+}
+double shake(int pose) {
+    return (pose % 2 == 0 ? 1.0 : -1.0);
+}
 
 Pose singSideways(int side, double t) {
     Pose p;
     double settle = 1 - 0.35 * t;
+    // Leaning about the feet keeps them where the game expects them.
     p.lean = 0.16 * side * settle;
-    p.dx = 0.05 * side * settle;
     p.lookX = side;
     p.mouth = 0.95 - 0.4 * t;
     p.headTilt = 0.12 * side * settle;
@@ -33,7 +39,6 @@ Pose singSideways(int side, double t) {
 Pose singUp(double t, int facing) {
     Pose p;
     p.stretch = 1 - 0.4 * t;
-    p.dy = -0.03 * (1 - t);
     p.lookY = -1;
     p.headTilt = -0.08 * (facing == 0 ? 1 : facing);
     p.mouth = 1.0 - 0.4 * t;

@@ -23,11 +23,11 @@ enum class Move {
     Scared,
     Cheer,
     Sad,
-    SwayDance,   // frames 0-14 sway left, 15-29 right, 30 back to the middle
+    SwayDance,  // frames 0-14 sway left, 15-29 right, 30 back to the middle
     HairBlow,
     HairFall,
-    StepDance,   // frames 0-7 step left, 8-14 step right
-    Float,       // a ghost floating
+    StepDance,  // frames 0-7 step left, 8-14 step right
+    Float,      // a ghost floating
 };
 
 // The pose of frame `pose` of `poses` distinct poses; `index` is the frame number for the dances.

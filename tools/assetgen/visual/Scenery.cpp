@@ -37,8 +37,10 @@ Image tinted(const Image& image, Rgb colour, double amount) {
     Image out = image;
     for (std::size_t i = 0; i < out.rgba.size(); i += 4) {
         out.rgba[i] = static_cast<std::uint8_t>(out.rgba[i] + (colour.r * 255 - out.rgba[i]) * amount);
-        out.rgba[i + 1] = static_cast<std::uint8_t>(out.rgba[i + 1] + (colour.g * 255 - out.rgba[i + 1]) * amount);
-        out.rgba[i + 2] = static_cast<std::uint8_t>(out.rgba[i + 2] + (colour.b * 255 - out.rgba[i + 2]) * amount);
+        out.rgba[i + 1] =
+            static_cast<std::uint8_t>(out.rgba[i + 1] + (colour.g * 255 - out.rgba[i + 1]) * amount);
+        out.rgba[i + 2] =
+            static_cast<std::uint8_t>(out.rgba[i + 2] + (colour.b * 255 - out.rgba[i + 2]) * amount);
     }
     return out;
 }

@@ -1,4 +1,5 @@
-// Helpers shared by the stage, menu and scene pictures: writing plain images and sheets of whole-picture frames.
+// Helpers shared by the stage, menu and scene pictures: writing plain images and sheets of whole-picture
+// frames.
 #pragma once
 
 #include <filesystem>

@@ -28,7 +28,9 @@ std::string frameName(const std::string& prefix, int index) {
 
 Sheet::Sheet(int cellWidth, int cellHeight) : cellWidth_(cellWidth), cellHeight_(cellHeight) {}
 
-Sheet Sheet::freeform() { return Sheet(); }
+Sheet Sheet::freeform() {
+    return Sheet();
+}
 
 int Sheet::addCell(Image cell) {
     if (cellWidth_ > 0 && (cell.width != cellWidth_ || cell.height != cellHeight_))
@@ -37,14 +39,17 @@ int Sheet::addCell(Image cell) {
     return static_cast<int>(cells_.size()) - 1;
 }
 
-void Sheet::addFrame(const std::string& name, int cell) { frames_.emplace_back(name, cell); }
+void Sheet::addFrame(const std::string& name, int cell) {
+    frames_.emplace_back(name, cell);
+}
 
 void Sheet::addAnimation(const std::string& prefix, int frameCount, int poses,
                          const std::function<Image(int pose, int poses)>& drawPose) {
     poses = std::clamp(poses, 1, frameCount);
     std::vector<int> cells;
     for (int pose = 0; pose < poses; ++pose) cells.push_back(addCell(drawPose(pose, poses)));
-    for (int frame = 0; frame < frameCount; ++frame) addFrame(frameName(prefix, frame), cells[frame * poses / frameCount]);
+    for (int frame = 0; frame < frameCount; ++frame)
+        addFrame(frameName(prefix, frame), cells[frame * poses / frameCount]);
 }
 
 std::vector<FrameRect> Sheet::layOut(int& width, int& height) const {
@@ -63,8 +68,8 @@ std::vector<FrameRect> Sheet::layOut(int& width, int& height) const {
         width = columns * (cellWidth_ + kGap) - kGap;
         height = rows * (cellHeight_ + kGap) - kGap;
         for (int i = 0; i < count; ++i)
-            rects.push_back({(i % columns) * (cellWidth_ + kGap), (i / columns) * (cellHeight_ + kGap), cellWidth_,
-                             cellHeight_});
+            rects.push_back({(i % columns) * (cellWidth_ + kGap), (i / columns) * (cellHeight_ + kGap),
+                             cellWidth_, cellHeight_});
     } else {
         double area = 0;
         int widest = 0;
@@ -91,7 +96,8 @@ std::vector<FrameRect> Sheet::layOut(int& width, int& height) const {
     return rects;
 }
 
-void Sheet::write(const std::filesystem::path& folder, const std::string& name, FrameListFormat format) const {
+void Sheet::write(const std::filesystem::path& folder, const std::string& name,
+                  FrameListFormat format) const {
     int width = 0, height = 0;
     auto rects = layOut(width, height);
     if (width > kMaxSide || height > kMaxSide)

@@ -30,7 +30,8 @@ Image mallWalls(bool evil) {
     Canvas canvas(evil ? 3000 : 3500, 1800);
     cairo_t* cr = canvas.cr();
     int w = canvas.width();
-    verticalGradient(cr, 0, 0, w, 1800, evil ? rgb(0x1A0408) : rgb(0xD8C8E8), evil ? rgb(0x4A0A14) : rgb(0xF2E8D8));
+    verticalGradient(cr, 0, 0, w, 1800, evil ? rgb(0x1A0408) : rgb(0xD8C8E8),
+                     evil ? rgb(0x4A0A14) : rgb(0xF2E8D8));
     // The upper floor with its shop fronts and railing.
     for (int i = 0; i * 420 < w; ++i) {
         cairo_rectangle(cr, 60 + i * 420, 300, 320, 380);
@@ -161,8 +162,8 @@ Image crowd(int width, int height, int rows, double bob, const char* seed, bool 
     return canvas.toImage();
 }
 
-void writeBoppers(const std::filesystem::path& gameDir, const std::string& key, const std::string& prefix, int width,
-                  int height, int rows, bool upper) {
+void writeBoppers(const std::filesystem::path& gameDir, const std::string& key, const std::string& prefix,
+                  int width, int height, int rows, bool upper) {
     Sheet sheet(width, height);
     sheet.addAnimation(prefix, 7, 4, [&](int pose, int poses) {
         double bob = std::sin(M_PI * pose / (poses - 1.0));
@@ -179,8 +180,8 @@ Image snowBank(int width, int height, Rgb snow, const char* seed) {
     cairo_move_to(cr, 0, height);
     cairo_line_to(cr, 0, height * 0.45);
     for (double x = 0; x < width; x += 250)
-        cairo_curve_to(cr, x + 80, height * rng.range(0.15, 0.3), x + 170, height * rng.range(0.15, 0.3), x + 250,
-                       height * rng.range(0.35, 0.5));
+        cairo_curve_to(cr, x + 80, height * rng.range(0.15, 0.3), x + 170, height * rng.range(0.15, 0.3),
+                       x + 250, height * rng.range(0.35, 0.5));
     cairo_line_to(cr, width, height);
     cairo_close_path(cr);
     fillAndOutline(cr, snow, darker(snow, 0.25), 8);

@@ -12,7 +12,7 @@ namespace assetgen::visual {
 
 namespace {
 
-constexpr int kWidth = 256;   // every school layer is drawn at the sky's width
+constexpr int kWidth = 256;  // every school layer is drawn at the sky's width
 constexpr int kHeight = 144;
 
 Image sky() {
@@ -161,7 +161,8 @@ void writeSchoolStage(const std::filesystem::path& gameDir) {
     {
         const int frames = 19;
         Sheet sheet(256, 256);
-        sheet.addAnimation("weebTrees", frames, frames, [&](int frame, int) { return farTrees(frame, frames); });
+        sheet.addAnimation("weebTrees", frames, frames,
+                           [&](int frame, int) { return farTrees(frame, frames); });
         writePacker(gameDir, "weeb/weebTrees", sheet);
     }
     {

@@ -16,7 +16,8 @@ const std::vector<VisualJob>& visualJobs() {
     static const std::vector<VisualJob> jobs = [] {
         std::vector<VisualJob> all;
         for (const auto& sheet : characterSheets())
-            all.push_back({sheet.key, [&sheet](const std::filesystem::path& dir) { writeCharacterSheet(dir, sheet); }});
+            all.push_back(
+                {sheet.key, [&sheet](const std::filesystem::path& dir) { writeCharacterSheet(dir, sheet); }});
         all.push_back({"NOTE_assets", writeNoteAtlas});
         all.push_back({"arrows-pixels", writePixelArrows});
         all.push_back({"arrowEnds", writePixelHoldEnds});

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+#include "assets/FrameLists.h"
+#include "common/Files.h"
+#include "common/Png.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kGameDir = CORVANTA_GAME_DIR;
+
+fs::path image(const std::string& key, const std::string& library = "default") {
+    return assetgen::imagesFolder(kGameDir, library) / (key + ".png");
+}
+
+std::vector<ListedFrame> sparrow(const std::string& key, const std::string& library = "default") {
+    return readSparrowFrames(assetgen::imagesFolder(kGameDir, library) / (key + ".xml"));
+}
+
+const ListedFrame& frameNamed(const std::vector<ListedFrame>& frames, const std::string& name) {
+    for (const auto& f : frames)
+        if (f.name == name) return f;
+    throw std::runtime_error("no frame " + name);
+}
+
+}  // namespace
+
+TEST(SizeRules, NoteSheetSetsTheLaneWidthAndHoldsJoin) {
+    auto frames = sparrow("NOTE_assets", "shared");
+    EXPECT_EQ(frames[0].width, 160);
+    EXPECT_EQ(frames[0].height, 160);
+    for (const char* name :
+         {"purple00000", "blue00000", "green00000", "red00000", "arrowLEFT0000", "arrowDOWN0000",
+          "arrowUP0000", "arrowRIGHT0000", "left press0000", "right press0003"}) {
+        EXPECT_EQ(frameNamed(frames, name).width, 160) << name;
+        EXPECT_EQ(frameNamed(frames, name).height, 160) << name;
+    }
+    for (const char* name :
+         {"purple hold piece0000", "blue hold piece0000", "green hold piece0000", "red hold piece0000"}) {
+        EXPECT_GE(frameNamed(frames, name).height, 43) << name;
+        EXPECT_NEAR(frameNamed(frames, name).width, 50, 4) << name;
+    }
+    EXPECT_EQ(frameNamed(frames, "pruple end hold0000").width,
+              frameNamed(frames, "purple hold piece0000").width);
+}
+
+TEST(SizeRules, LayersThatTheGameSizesTogetherShareTheirSize) {
+    auto city = assetgen::pngSize(image("philly/city"));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(assetgen::pngSize(image("philly/win" + std::to_string(i))), city) << i;
+    for (const char* layer : {"weeb/weebSky", "weeb/weebSchool", "weeb/weebStreet", "weeb/weebTreesBack"})
+        EXPECT_EQ(assetgen::pngSize(image(layer)).first, 256) << layer;
+    EXPECT_EQ(readPackerFrames(assetgen::imagesFolder(kGameDir, "default") / "weeb/weebTrees.txt")[0].width,
+              256);
+    EXPECT_EQ(sparrow("weeb/petals")[0].width, 256);
+    auto menu = assetgen::pngSize(image("menuBG"));
+    EXPECT_GT(menu.second, 720);
+    EXPECT_EQ(assetgen::pngSize(image("menuDesat")), menu);
+    auto plane = assetgen::pngSize(image("planeVashe"));
+    EXPECT_GE(plane.first, 2200);
+    EXPECT_GE(plane.second, 1100);
+}
+
+TEST(SizeRules, FallingSkyJoinsTopToBottom) {
+    auto sky = assetgen::readPng(image("sky"));
+    ASSERT_GE(sky.width, 2048);
+    double difference = 0;
+    for (int x = 0; x < sky.width; ++x)
+        for (int c = 0; c < 3; ++c)
+            difference += std::abs(sky.pixel(x, 0)[c] - sky.pixel(x, sky.height - 1)[c]);
+    EXPECT_LT(difference / (sky.width * 3), 6.0);
+}
+
+TEST(SizeRules, LightningEndsOnTheIdlePicture) {
+    auto frames = sparrow("halloween_bg");
+    const ListedFrame* last = nullptr;
+    for (const auto& f : frames)
+        if (f.name.rfind("halloweem bg lightning strike", 0) == 0) last = &f;
+    ASSERT_NE(last, nullptr);
+    const auto& idle = frameNamed(frames, "halloweem bg00000");
+    EXPECT_EQ(std::tie(last->x, last->y), std::tie(idle.x, idle.y));
+}
+
+TEST(SizeRules, GlyphAtlasHasNoBoldDigitsAndBoldLettersShareAHeight) {
+    auto frames = sparrow("alphabet");
+    int boldHeight = frameNamed(frames, "A bold0000").height;
+    for (const auto& f : frames) {
+        EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(f.name[0])) &&
+                     f.name.find(" bold") != std::string::npos)
+            << f.name;
+        if (f.name.find(" bold") != std::string::npos) {
+            EXPECT_EQ(f.height, boldHeight) << f.name;
+        }
+    }
+    EXPECT_EQ(assetgen::pngSize(image("iconGrid")), std::make_pair(1200, 600));
+}
