@@ -162,6 +162,8 @@ struct GlRenderer::State {
     GLuint white = 0;
     GLuint fbo = 0, colour = 0;
     int width = 0, height = 0;
+    GLuint effectFbo = 0, effectColour = 0;
+    int effectWidth = 0, effectHeight = 0;
     std::vector<std::uint8_t> uploadBuffer;
 };
 
@@ -206,6 +208,8 @@ GlRenderer::~GlRenderer() {
     glDeleteTextures(1, &state_->white);
     if (state_->fbo) glDeleteFramebuffers(1, &state_->fbo);
     if (state_->colour) glDeleteTextures(1, &state_->colour);
+    if (state_->effectFbo) glDeleteFramebuffers(1, &state_->effectFbo);
+    if (state_->effectColour) glDeleteTextures(1, &state_->effectColour);
     glDeleteBuffers(1, &state_->vbo);
     glDeleteBuffers(1, &state_->ebo);
     glDeleteVertexArrays(1, &state_->vao);
@@ -239,7 +243,7 @@ void GlRenderer::beginFrame(int windowWidth, int windowHeight) {
 }
 
 void GlRenderer::drawLogical(const DrawList& list, const Viewport& viewport, float clipX, float clipY,
-                             float clipW, float clipH) {
+                             float clipW, float clipH, const std::shared_ptr<ShaderSource>& effect) {
     if (list.batches.empty()) return;
     const double W = state_->width, H = state_->height;
     const double left = std::max(viewport.offsetX + clipX * viewport.scale, viewport.offsetX);
@@ -251,6 +255,10 @@ void GlRenderer::drawLogical(const DrawList& list, const Viewport& viewport, flo
     if (right <= left || bottom <= top) return;
     const int sx = static_cast<int>(std::floor(left + 0.5)), sy = static_cast<int>(std::floor(top + 0.5));
     const int ex = static_cast<int>(std::floor(right + 0.5)), ey = static_cast<int>(std::floor(bottom + 0.5));
+    if (effect && programOf(effect)) {
+        drawThroughEffect(list, viewport, clipX, clipY, clipW, clipH, effect, sx, sy, ex, ey);
+        return;
+    }
     glEnable(GL_SCISSOR_TEST);
     glScissor(sx, static_cast<int>(H) - ey, std::max(0, ex - sx), std::max(0, ey - sy));
     const float projection[16] = {static_cast<float>(2 * viewport.scale / W),
@@ -273,6 +281,62 @@ void GlRenderer::drawLogical(const DrawList& list, const Viewport& viewport, flo
     glDisable(GL_SCISSOR_TEST);
 }
 
+void GlRenderer::drawThroughEffect(const DrawList& list, const Viewport& viewport, float clipX, float clipY,
+                                   float clipW, float clipH, const std::shared_ptr<ShaderSource>& effect,
+                                   int sx, int sy, int ex, int ey) {
+    State& s = *state_;
+    const int w = std::max(1, ex - sx), h = std::max(1, ey - sy);
+    if (!s.effectFbo) glGenFramebuffers(1, &s.effectFbo);
+    if (!s.effectColour) glGenTextures(1, &s.effectColour);
+    glBindTexture(GL_TEXTURE_2D, s.effectColour);
+    if (s.effectWidth != w || s.effectHeight != h) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        s.effectWidth = w;
+        s.effectHeight = h;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, s.effectFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.effectColour, 0);
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The camera's rectangle fills the picture; rows run bottom-up as GL keeps them.
+    const float inner[16] = {static_cast<float>(2 / clipW),
+                             0,
+                             0,
+                             0,
+                             0,
+                             static_cast<float>(2 / clipH),
+                             0,
+                             0,
+                             0,
+                             0,
+                             1,
+                             0,
+                             static_cast<float>(-1 - 2 * clipX / clipW),
+                             static_cast<float>(-1 - 2 * clipY / clipH),
+                             0,
+                             1};
+    drawList(list, inner);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    glViewport(0, 0, s.width, s.height);
+    DrawList picture;
+    Vertex corners[4] = {{static_cast<float>(sx), static_cast<float>(sy), 0, 0, 255, 255, 255, 255},
+                         {static_cast<float>(ex), static_cast<float>(sy), 1, 0, 255, 255, 255, 255},
+                         {static_cast<float>(ex), static_cast<float>(ey), 1, 1, 255, 255, 255, 255},
+                         {static_cast<float>(sx), static_cast<float>(ey), 0, 1, 255, 255, 255, 255}};
+    picture.addQuad(nullptr, Blend::Normal, false, effect, corners);
+    const float W = static_cast<float>(s.width), H = static_cast<float>(s.height);
+    const float window[16] = {2 / W, 0, 0, 0, 0, -2 / H, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
+    (void)viewport;
+    drawList(picture, window, s.effectColour);
+}
+
 void GlRenderer::drawWindow(const DrawList& list) {
     if (list.batches.empty()) return;
     const float W = static_cast<float>(state_->width), H = static_cast<float>(state_->height);
@@ -280,7 +344,26 @@ void GlRenderer::drawWindow(const DrawList& list) {
     drawList(list, projection);
 }
 
-void GlRenderer::drawList(const DrawList& list, const float (&projection)[16]) {
+GpuProgram* GlRenderer::programOf(const std::shared_ptr<ShaderSource>& shader) {
+    if (!shader || shader->compileFailed) return nullptr;
+    if (!shader->program) {
+        std::string log;
+        const GLuint id = linkProgram(shader->vertexSource(), shader->fragmentSource(), log);
+        if (!id) {
+            shader->compileFailed = true;
+            for (char& c : log)
+                if (c == '\n' || c == '\r') c = ' ';
+            TRACE("shader failed to build, drawn without it: " + log);
+            return nullptr;
+        }
+        shader->program = std::make_shared<GpuProgram>(id, state_->context);
+        shader->program->projection = glGetUniformLocation(id, "uProjection");
+        shader->program->bitmap = glGetUniformLocation(id, "bitmap");
+    }
+    return shader->program.get();
+}
+
+void GlRenderer::drawList(const DrawList& list, const float (&projection)[16], unsigned overrideTexture) {
     State& s = *state_;
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
@@ -310,6 +393,8 @@ void GlRenderer::drawList(const DrawList& list, const float (&projection)[16]) {
                     linkProgram(batch.shader->vertexSource(), batch.shader->fragmentSource(), log);
                 if (!id) {
                     batch.shader->compileFailed = true;
+                    for (char& c : log)
+                        if (c == '\n' || c == '\r') c = ' ';
                     TRACE("shader failed to build, drawn without it: " + log);
                 } else {
                     batch.shader->program = std::make_shared<GpuProgram>(id, s.context);
@@ -328,8 +413,8 @@ void GlRenderer::drawList(const DrawList& list, const float (&projection)[16]) {
         }
         applyBlend(batch.blend);
 
-        GLuint texture = s.white;
-        if (batch.texture && batch.texture->texturePixels()) {
+        GLuint texture = overrideTexture ? overrideTexture : s.white;
+        if (!overrideTexture && batch.texture && batch.texture->texturePixels()) {
             auto& gpu = batch.texture->gpuTexture;
             if (!gpu || gpu->context.expired()) {
                 GLuint id = 0;

@@ -9,6 +9,8 @@
 
 namespace backend {
 
+class GpuProgram;
+
 class GlRenderer : public Renderer {
 public:
     // Needs a current GL 3.3 core context; throws when the programs cannot be built.
@@ -17,7 +19,7 @@ public:
 
     void beginFrame(int windowWidth, int windowHeight) override;
     void drawLogical(const DrawList& list, const Viewport& viewport, float clipX, float clipY, float clipW,
-                     float clipH) override;
+                     float clipH, const std::shared_ptr<ShaderSource>& effect = nullptr) override;
     void drawWindow(const DrawList& list) override;
     void endFrame() override;
     FramePixels readFrame() override;
@@ -28,8 +30,13 @@ public:
 
 private:
     struct State;
-    void drawList(const DrawList& list, const float (&projection)[16]);
+    void drawList(const DrawList& list, const float (&projection)[16], unsigned overrideTexture = 0);
+    // The program of an effect, built at first use; null when it fails (the effect is then skipped).
+    GpuProgram* programOf(const std::shared_ptr<ShaderSource>& shader);
     void ensureTarget(int width, int height);
+    void drawThroughEffect(const DrawList& list, const Viewport& viewport, float clipX, float clipY,
+                           float clipW, float clipH, const std::shared_ptr<ShaderSource>& effect, int sx,
+                           int sy, int ex, int ey);
     std::unique_ptr<State> state_;
     int drawCallsThisFrame_ = 0;
     int lastDrawCalls_ = 0;

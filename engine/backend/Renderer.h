@@ -32,8 +32,11 @@ public:
     // Starts a frame: the window is cleared to black (the letterbox bars).
     virtual void beginFrame(int windowWidth, int windowHeight) = 0;
     // Draws a list in logical pixels through the letterbox, clipped to the logical rectangle given.
+    // With an effect the list is first drawn into a picture of the clip's size, which is then drawn
+    // through the effect (a camera's shader).
     virtual void drawLogical(const DrawList& list, const Viewport& viewport, float clipX, float clipY,
-                             float clipW, float clipH) = 0;
+                             float clipW, float clipH,
+                             const std::shared_ptr<ShaderSource>& effect = nullptr) = 0;
     // Draws a list in window pixels (the frame-rate counter).
     virtual void drawWindow(const DrawList& list) = 0;
     virtual void endFrame() = 0;

@@ -40,6 +40,8 @@ public:
     double alpha = 1;
     // The top-left of the unzoomed view; a tween target of its own.
     math::FlxPoint scroll;
+    // The camera's picture is drawn through this effect when set.
+    std::shared_ptr<backend::ShaderSource> shader;
     // Cleared to every frame; alpha 0 makes the camera transparent.
     std::uint32_t bgColor = 0xFF000000;
 

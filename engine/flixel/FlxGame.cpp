@@ -243,7 +243,7 @@ void FlxGame::render(openfl::display::RenderContext& context) {
         if (!camera->visible || !camera->exists) continue;
         context.renderer->drawLogical(camera->drawList, view, static_cast<float>(camera->x),
                                       static_cast<float>(camera->y), static_cast<float>(camera->width),
-                                      static_cast<float>(camera->height));
+                                      static_cast<float>(camera->height), camera->shader);
     }
     context.renderer->drawLogical(screenOverlay_, view, 0, 0, static_cast<float>(FlxG::width),
                                   static_cast<float>(FlxG::height));

@@ -49,6 +49,7 @@ std::shared_ptr<graphics::frames::FlxFramesCollection> BitmapFrontEnd::findFrame
 
 void BitmapFrontEnd::addFrames(const std::string& imageId, const std::string& listId,
                                std::shared_ptr<graphics::frames::FlxFramesCollection> frames) {
+    listenForAssetChanges();
     frames_[{imageId, listId}] = std::move(frames);
 }
 
