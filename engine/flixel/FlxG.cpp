@@ -5,6 +5,7 @@
 #include "flixel/FlxGame.h"
 #include "flixel/FlxState.h"
 #include "haxe/Log.h"
+#include "openfl/net/NavigateToURL.h"
 
 namespace flixel {
 
@@ -21,6 +22,7 @@ std::shared_ptr<FlxCamera> FlxG::camera;
 system::frontEnds::CameraFrontEnd FlxG::cameras;
 system::frontEnds::BitmapFrontEnd FlxG::bitmap;
 math::FlxRandom FlxG::random;
+util::FlxSave FlxG::save;
 math::FlxRect FlxG::worldBounds;
 
 namespace {
@@ -29,6 +31,10 @@ std::map<std::type_index, StateFactory>& factories() {
     return registry;
 }
 }  // namespace
+
+void FlxG::openURL(const std::string& url, const std::string& target) {
+    openfl::net::navigateToURL(url, target);
+}
 
 std::uint64_t FlxG::stepCount() {
     return game ? game->stepCount() : 0;

@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 
 #include "flixel/math/FlxRandom.h"
 #include "flixel/math/FlxRect.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
+#include "flixel/util/FlxSave.h"
 
 namespace flixel {
 
@@ -42,6 +44,8 @@ public:
     static system::frontEnds::CameraFrontEnd cameras;
     static system::frontEnds::BitmapFrontEnd bitmap;
     static math::FlxRandom random;
+    // The save slot: the game object binds "flixel" when it is made; every slot is written at exit.
+    static util::FlxSave save;
     // Stored only.
     static math::FlxRect worldBounds;
 
@@ -54,6 +58,9 @@ public:
     static void switchState(std::shared_ptr<FlxState> next);
     // Switches to a new instance of the current state's class (its factory must be registered).
     static void resetState();
+
+    // Opens an http or https page in the browser (headless: logs "would open <url>").
+    static void openURL(const std::string& url, const std::string& target = "_blank");
 
     // Registers how to build a state class with no arguments (for resetState).
     template <class T>

@@ -47,6 +47,10 @@ FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, doubl
     FlxG::updateFramerate = updateFramerate > 0 ? updateFramerate : 60;
     FlxG::drawFramerate = drawFramerate > 0 ? drawFramerate : 60;
     FlxG::elapsed = 1.0 / FlxG::updateFramerate;
+    FlxG::save.bind("flixel");
+    // Every slot bound in the run is written when the loop ends (window closed, SIGINT, SIGTERM).
+    if (auto* app = lime::app::Application::current())
+        app->onExit("FlxSave", [](int) { util::FlxSave::flushAll(); });
     system::FlxHooks::runGameCreated();
 }
 

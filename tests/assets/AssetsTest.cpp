@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "lime/utils/AssetManifest.h"
+#include "openfl/display/BitmapData.h"
 #include "openfl/utils/Assets.h"
 #include "support/TempFolder.h"
 
@@ -227,4 +228,21 @@ TEST_F(AssetsTest, LibraryLoadsFailWithAMessage) {
     EXPECT_EQ(badManifest, "Cannot parse asset manifest for library \"week1\"");
     EXPECT_EQ(missingFile, "There is no asset library with an ID of \"week2\"");
     EXPECT_FALSE(Assets::hasLibrary("week1"));
+}
+
+TEST_F(AssetsTest, ImagesAreDecodedOnceAndKeptInTheCache) {
+    openfl::display::BitmapData picture(3, 2, 0xFF336699);
+    const auto png = picture.encodePng();
+    game.write("assets/images/z.png", std::string(png.begin(), png.end()));
+    Assets::cache.clear();
+    const auto image = Assets::getBitmapData("assets/images/z.png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), 3);
+    EXPECT_EQ(image->getPixel32(1, 1), 0xFF336699u);
+    EXPECT_TRUE(Assets::cache.hasBitmapData("assets/images/z.png"));
+    EXPECT_EQ(Assets::getBitmapData("assets/images/z.png"), image);
+    EXPECT_EQ(Assets::getBitmapData("week1:assets/week1/images/x.png"), nullptr);  // no PNG inside
+    EXPECT_EQ(Assets::getBitmapData("assets/images/none.png"), nullptr);
+    EXPECT_EQ(Assets::getBitmapData("assets/data/introText.txt"), nullptr);
+    Assets::cache.clear();
 }

@@ -2,8 +2,11 @@
 
 #include <thread>
 
+#include "flixel/system/FlxPreloader.h"
+#include "headless/HeadlessHost.h"
 #include "lime/utils/AssetManifest.h"
 #include "lime/utils/Preloader.h"
+#include "openfl/Lib.h"
 #include "openfl/display/Preloader.h"
 #include "openfl/utils/Assets.h"
 #include "support/TempFolder.h"
@@ -84,4 +87,41 @@ TEST_F(PreloaderTest, ALibraryThatCannotLoadIsSkippedAndRegisteredOnesNeedNoLoad
     empty->onComplete = [&] { emptyDone = true; };
     empty->load();
     EXPECT_TRUE(emptyDone);
+}
+
+namespace {
+
+float widthOfQuad(const backend::DrawList& list, std::size_t quad) {
+    return list.vertices[quad * 4 + 1].x - list.vertices[quad * 4].x;
+}
+
+}  // namespace
+
+TEST(FlxPreloader, TheBarIsFilledByTheShareLoaded) {
+    flixel::system::FlxPreloader display;
+    display.update(0, 4);
+    EXPECT_EQ(display.bar(1000, 500).quadCount(), 2u);  // frame and track, nothing filled
+    display.update(3, 4);
+    const auto bar = display.bar(1000, 500);
+    ASSERT_EQ(bar.quadCount(), 3u);
+    EXPECT_FLOAT_EQ(widthOfQuad(bar, 1), 600);  // the track: 60 % of the window
+    EXPECT_FLOAT_EQ(widthOfQuad(bar, 2), 450);
+    display.start();
+    EXPECT_DOUBLE_EQ(display.percent(), 1.0);
+}
+
+TEST(OpenflPreloader, ShowsItsDisplayOnTheStageUntilLoadingIsDone) {
+    headless::HeadlessHost host;
+    const int before = openfl::Lib::current->numChildren();
+    bool done = false;
+    {
+        openfl::display::Preloader preloader(std::make_shared<flixel::system::FlxPreloader>());
+        preloader.onComplete = [&] { done = true; };
+        EXPECT_EQ(openfl::Lib::current->numChildren(), before + 1);
+        host.frames(1);
+        preloader.start();
+        EXPECT_TRUE(done);
+        EXPECT_EQ(openfl::Lib::current->numChildren(), before);
+    }
+    EXPECT_EQ(openfl::Lib::current->numChildren(), before);
 }

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "dynamic/Json.h"
+#include "flixel/FlxState.h"
 #include "flixel/util/FlxSave.h"
+#include "headless/HeadlessHost.h"
 #include "support/TempFolder.h"
 
 using flixel::util::FlxSave;
@@ -190,4 +192,20 @@ TEST(FlxSaveLocation, DataFolderComesFromXdgDataHomeElseHome) {
     EXPECT_EQ(FlxSave::storageFolder(), "/home/player/.local/share/brevik/Corvanta");
     if (!oldXdg.empty()) setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
     setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST_F(FlxSaveTest, TheGameBindsTheEngineSlotAndEverySlotIsWrittenWhenTheApplicationEnds) {
+    {
+        headless::HeadlessHost host(flixel::FlxG::registerState<flixel::FlxState>());
+        EXPECT_EQ(flixel::FlxG::save.name, "flixel");
+        flixel::FlxG::save.data.set("volume", 0.5);
+        FlxSave game;
+        game.bind("zembra", "velloquin42");
+        game.data.set("fps", true);
+        game.bind("empty", "velloquin42");  // nothing in it: no file made for it
+        host.frames(1);
+    }
+    EXPECT_EQ(readFile(root.path() / "brevik/Corvanta/flixel.json"), R"({"volume":0.5})");
+    EXPECT_EQ(readFile(slotFolder / "zembra.json"), R"({"fps":true})");
+    EXPECT_FALSE(std::filesystem::exists(slotFolder / "empty.json"));
 }

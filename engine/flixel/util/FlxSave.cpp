@@ -248,8 +248,13 @@ std::optional<fs::path> FlxSave::file() const {
 
 bool FlxSave::flushAll() {
     bool allWritten = true;
-    for (const auto& [key, slot] : table().slots)
-        if (slot->file && !flushSlot(*slot)) allWritten = false;
+    for (const auto& [key, slot] : table().slots) {
+        if (!slot->file) continue;
+        // An empty slot with no file reads back the same: nothing to write.
+        std::error_code failed;
+        if (slot->data.fields().empty() && !fs::exists(*slot->file, failed)) continue;
+        if (!flushSlot(*slot)) allWritten = false;
+    }
     return allWritten;
 }
 

@@ -39,8 +39,8 @@ public:
     // Where the bound slot lives, or nothing (unbound, or a slot in memory only).
     std::optional<std::filesystem::path> file() const;
 
-    // Writes every slot bound in this run; called when the application exits (window closed, SIGINT,
-    // SIGTERM). True when all were written.
+    // Writes every slot bound in this run (an empty one that has no file yet needs none); called when
+    // the application exits (window closed, SIGINT, SIGTERM). True when all were written.
     static bool flushAll();
 
     // The folder all slots live under: the data folder, then the application's company and file name.

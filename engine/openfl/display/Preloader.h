@@ -1,4 +1,5 @@
-// The application's preloader: passes the loading progress to a display and tells when it is done.
+// The application's preloader: shows a display on the stage while loading, passes it the progress, and
+// takes it away and tells when it is done.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@ namespace openfl::display {
 class Preloader {
 public:
     explicit Preloader(std::shared_ptr<flixel::system::FlxPreloader> display);
+    ~Preloader();
     Preloader(const Preloader&) = delete;
     Preloader& operator=(const Preloader&) = delete;
 

@@ -1,4 +1,4 @@
-// Loaded assets kept by id so that a sound asked for twice is read once.
+// Loaded assets kept by id so that a sound or an image asked for twice is read once.
 #pragma once
 
 #include <map>
@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+namespace openfl::display {
+class BitmapData;
+}
 namespace openfl::media {
 class Sound;
 }
@@ -28,10 +31,23 @@ public:
         sounds_.erase(found);
         return true;
     }
-    void clear() { sounds_.clear(); }
+    bool hasBitmapData(std::string_view id) const { return bitmaps_.find(id) != bitmaps_.end(); }
+    std::shared_ptr<openfl::display::BitmapData> getBitmapData(std::string_view id) const {
+        const auto found = bitmaps_.find(id);
+        return found == bitmaps_.end() ? nullptr : found->second;
+    }
+    void setBitmapData(const std::string& id, std::shared_ptr<openfl::display::BitmapData> bitmap) {
+        if (bitmap) bitmaps_[id] = std::move(bitmap);
+    }
+
+    void clear() {
+        sounds_.clear();
+        bitmaps_.clear();
+    }
 
 private:
     std::map<std::string, std::shared_ptr<openfl::media::Sound>, std::less<>> sounds_;
+    std::map<std::string, std::shared_ptr<openfl::display::BitmapData>, std::less<>> bitmaps_;
 };
 
 }  // namespace openfl::utils

@@ -1,6 +1,7 @@
 #include "openfl/utils/Assets.h"
 
 #include "haxe/Log.h"
+#include "openfl/display/BitmapData.h"
 #include "openfl/media/Sound.h"
 
 namespace openfl::utils {
@@ -19,6 +20,25 @@ std::optional<std::filesystem::path> soundFile(std::string_view id) {
 }
 
 }  // namespace
+
+std::shared_ptr<openfl::display::BitmapData> Assets::getBitmapData(std::string_view id, bool useCache) {
+    if (useCache)
+        if (auto cached = cache.getBitmapData(id)) return cached;
+    if (!exists(id, AssetType::IMAGE)) {
+        TRACE("There is no IMAGE asset with an ID of \"" + haxe::Log::sanitize(id) + "\"");
+        return nullptr;
+    }
+    const auto bytes = getBytes(id);
+    if (!bytes) return nullptr;
+    std::string reason;
+    auto bitmap = openfl::display::BitmapData::fromPngBytes(*bytes, &reason);
+    if (!bitmap) {
+        TRACE("Asset \"" + haxe::Log::sanitize(id) + "\" is no image: " + reason);
+        return nullptr;
+    }
+    if (useCache) cache.setBitmapData(std::string(id), bitmap);
+    return bitmap;
+}
 
 std::shared_ptr<openfl::media::Sound> Assets::getSound(std::string_view id, bool useCache) {
     if (useCache)

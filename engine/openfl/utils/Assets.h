@@ -9,6 +9,9 @@
 #include "lime/utils/Assets.h"
 #include "openfl/utils/AssetCache.h"
 
+namespace openfl::display {
+class BitmapData;
+}
 namespace openfl::media {
 class Sound;
 }
@@ -21,6 +24,11 @@ using AssetLibrary = lime::utils::AssetLibrary;
 class Assets : public lime::utils::Assets {
 public:
     static inline AssetCache cache;
+
+    // The decoded PNG of an IMAGE asset, kept in the cache by id when `useCache`. Missing or no PNG: one
+    // log line and null.
+    static std::shared_ptr<openfl::display::BitmapData> getBitmapData(std::string_view id,
+                                                                      bool useCache = true);
 
     // The encoded sound of a SOUND or MUSIC asset, kept in the cache by id when `useCache`. Missing or
     // no Ogg Vorbis: one log line and null.
