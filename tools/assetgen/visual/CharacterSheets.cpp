@@ -48,7 +48,7 @@ FigureStyle playerStyle() {
 }
 
 CharacterSheet boyfriend() {
-    CharacterSheet c = sheetOf("BOYFRIEND", FrameListFormat::Sparrow, 380, 400);
+    CharacterSheet c = sheetOf("BOYFRIEND", FrameListFormat::Sparrow, 360, 380);
     c.style = playerStyle();
     c.animations = playerAnimations();
     c.animations.push_back({"BF HEY", 8, 7, 4, Move::Hey, 2});
@@ -61,7 +61,7 @@ CharacterSheet boyfriend() {
 }
 
 CharacterSheet boyfriendInCar() {
-    CharacterSheet c = sheetOf("bfCar", FrameListFormat::Sparrow, 380, 400);
+    CharacterSheet c = sheetOf("bfCar", FrameListFormat::Sparrow, 360, 380);
     c.style = playerStyle();
     c.style.scarf = true;
     c.wind = 0.5;
@@ -71,7 +71,7 @@ CharacterSheet boyfriendInCar() {
 }
 
 CharacterSheet boyfriendInWinter() {
-    CharacterSheet c = sheetOf("christmas/bfChristmas", FrameListFormat::Sparrow, 380, 400);
+    CharacterSheet c = sheetOf("christmas/bfChristmas", FrameListFormat::Sparrow, 360, 380);
     c.style = playerStyle();
     c.style.headwear = Headwear::Beanie;
     c.style.accent = rgb(0xD8283C);
@@ -127,11 +127,11 @@ CharacterSheet daddy() {
     c.style.facing = 1;
     // Every animation loops, so the poses come back to where they started.
     c.animations = {
-        {"Dad idle dance", 12, 0, 0, Move::Idle, 5},
-        {"Dad Sing Note UP", 4, -6, 50, Move::SingUp, 3},
-        {"Dad Sing Note RIGHT", 4, 0, 27, Move::SingRight, 3},
-        {"Dad Sing Note DOWN", 4, 0, -30, Move::SingDown, 3},
-        {"Dad Sing Note LEFT", 4, -10, 10, Move::SingLeft, 3},
+        {"Dad idle dance", 12, 0, 0, Move::Idle, 4},
+        {"Dad Sing Note UP", 4, -6, 50, Move::SingUp, 2},
+        {"Dad Sing Note RIGHT", 4, 0, 27, Move::SingRight, 2},
+        {"Dad Sing Note DOWN", 4, 0, -30, Move::SingDown, 2},
+        {"Dad Sing Note LEFT", 4, -10, 10, Move::SingLeft, 2},
     };
     return c;
 }

@@ -19,9 +19,17 @@ bool liesDown(const CharacterSheet& sheet) {
     });
 }
 
+// Half the width an arm stretched out sideways needs, from the figure's middle.
+double reach(const FigureStyle& style, double height) {
+    return (0.14 * style.bodyWidth + 0.3 * style.armLength + 0.08) * height;
+}
+
 double innerWidth(const CharacterSheet& sheet) {
-    double h = sheet.figureHeight;
-    return std::max(sheet.figureWidth + 0.3 * h, liesDown(sheet) ? 1.2 * h : 0.0);
+    double h = sheet.figureHeight, w = sheet.figureWidth;
+    double arms = 2 * reach(sheet.style, h);
+    if (sheet.cast == Cast::Pair) arms = 2 * (0.24 * w + reach(sheet.style, 0.97 * h));
+    if (sheet.cast == Cast::Kids) arms = 2 * (0.22 * w + reach(sheet.style, 0.82 * h));
+    return std::max({w + 0.3 * h, arms, liesDown(sheet) ? 1.3 * h : 0.0});
 }
 
 double innerHeight(const CharacterSheet& sheet) {
@@ -71,6 +79,7 @@ Pose withVariant(Pose pose, const CharacterSheet& sheet, const CharacterAnimatio
         if (pose.mouth < 0.05) pose.mouth = -0.6;
     }
     pose.hairBlow = std::max(pose.hairBlow, sheet.wind);
+    if (sheet.pixelScale > 1) pose.halo = false;
     return pose;
 }
 

@@ -54,7 +54,7 @@ struct Painter {
     // ---- parts -------------------------------------------------------------------------------
 
     void glowHalo() const {
-        if (pose.glow <= 0) return;
+        if (pose.glow <= 0 || !pose.halo) return;
         cairo_pattern_t* halo = cairo_pattern_create_radial(0, -0.5, 0.05, 0, -0.5, 0.75);
         cairo_pattern_add_color_stop_rgba(halo, 0, 1, 1, 1, 0.8 * pose.glow * pose.alpha);
         cairo_pattern_add_color_stop_rgba(halo, 1, 1, 1, 1, 0);

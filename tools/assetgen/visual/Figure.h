@@ -35,7 +35,7 @@ struct Pose {
     double dx = 0, dy = 0;                    // shift, in figure heights
     double squash = 0;                        // 0 standing .. 1 deep crouch
     double stretch = 0;                       // reaching up
-    double armLeft = 0.25, armRight = -0.25;  // arm directions: 0 down, +pi/2 right, -pi/2 left, pi up
+    double armLeft = -0.25, armRight = 0.25;  // arm directions: 0 down, +pi/2 right, -pi/2 left, pi up
     double elbowLeft = 0, elbowRight = 0;     // extra bend of the forearm
     double headTilt = 0;
     double lookX = 0, lookY = 0;
@@ -46,6 +46,7 @@ struct Pose {
     double grey = 0;       // the miss tint
     double drain = 0;      // colour draining away (death)
     double glow = 0;       // a white glow around and in the figure
+    bool halo = true;      // the glow also shines around the figure (not in pixel art)
     double fall = 0;       // radians of falling over, about the feet
     double hairSwing = 0;  // hair lagging behind a sway, -1 .. 1
     double hairBlow = 0;   // hair blown to the left by wind, 0 .. 1

@@ -80,7 +80,7 @@ Pose lyingDown(int facing, double t) {
     int fallSide = facing == 0 ? 1 : -facing;  // falls backwards
     double e = smooth(t);
     p.fall = fallSide * 1.45 * e;
-    p.dx = -fallSide * 0.3 * e;
+    p.dx = -fallSide * 0.44 * e;  // keeps the body lying in the middle of the frame
     p.squash = 0.25 * e;
     p.drain = t;
     p.eyesShut = t > 0.25;
