@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "lime/utils/AssetManifest.h"
 #include "openfl/text/Font.h"
 #include "openfl/utils/Assets.h"
+#include "support/Libraries.h"
 #include "support/TempFolder.h"
 
 using openfl::text::Font;
@@ -19,12 +19,10 @@ protected:
         Font::reset();
         for (const char* file : {"pixel.otf", "vcr.ttf", "nokiafc22.ttf", "unlisted.ttf"})
             game.write(std::string("assets/fonts/") + file, "font bytes");
-        auto manifest = lime::utils::AssetManifest::parse(
-            R"({"name":"default","rootPath":"assets/","assets":[)"
+        testsupport::registerLibrary(
+            game.path(), "default",
             R"({"path":"assets/fonts/pixel.otf","type":"FONT"},{"path":"assets/fonts/vcr.ttf","type":"FONT"},)"
-            R"({"path":"assets/fonts/nokiafc22.ttf","type":"FONT"}]})",
-            game.path());
-        Assets::registerLibrary("default", lime::utils::AssetLibrary::fromManifest(manifest));
+            R"({"path":"assets/fonts/nokiafc22.ttf","type":"FONT"})");
         Font::registerFont("Pixel Arial 11 Bold", "assets/fonts/pixel.otf");
         Font::registerFont("VCR OSD Mono", "assets/fonts/vcr.ttf");
         Font::registerFont(Font::kDefaultFamily, "assets/fonts/nokiafc22.ttf");

@@ -9,6 +9,7 @@
 #include "openfl/media/Sound.h"
 #include "openfl/utils/Assets.h"
 #include "polymod/Polymod.h"
+#include "support/Libraries.h"
 #include "support/TempFolder.h"
 
 using openfl::utils::Assets;
@@ -74,21 +75,15 @@ protected:
         game.write("assets/sounds/confirmMenu.ogg", encodeTone(2205));
         game.write("assets/songs/test/Inst.ogg", encodeTone(22050));
         game.write("assets/sounds/broken.ogg", "not vorbis");
-        addLibrary("default", "assets/",
-                   R"({"path":"assets/sounds/confirmMenu.ogg","type":"SOUND"},)"
-                   R"({"path":"assets/sounds/broken.ogg","type":"SOUND"})");
-        addLibrary("songs", "assets/songs/", R"({"path":"assets/songs/test/Inst.ogg","type":"MUSIC"})");
+        testsupport::registerLibrary(game.path(), "default",
+                                     R"({"path":"assets/sounds/confirmMenu.ogg","type":"SOUND"},)"
+                                     R"({"path":"assets/sounds/broken.ogg","type":"SOUND"})");
+        testsupport::registerLibrary(game.path(), "songs",
+                                     R"({"path":"assets/songs/test/Inst.ogg","type":"MUSIC"})");
     }
     void TearDown() override {
         Assets::reset();
         Assets::cache.clear();
-    }
-
-    void addLibrary(const std::string& name, const std::string& root, const std::string& entries) {
-        auto manifest = lime::utils::AssetManifest::parse(
-            R"({"name":")" + name + R"(","rootPath":")" + root + R"(","assets":[)" + entries + "]}",
-            game.path());
-        Assets::registerLibrary(name, lime::utils::AssetLibrary::fromManifest(manifest));
     }
 };
 

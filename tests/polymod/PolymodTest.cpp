@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "lime/utils/AssetManifest.h"
 #include "openfl/utils/Assets.h"
 #include "polymod/Polymod.h"
+#include "support/Libraries.h"
 #include "support/TempFolder.h"
 
 using lime::utils::AssetType;
@@ -21,10 +21,11 @@ protected:
         game.write("assets/data/introText.txt", "base--text");
         game.write("assets/images/KRVA.png", "base badge");
         game.write("assets/shared/images/sick.png", "base sick");
-        addLibrary(
-            "default", "assets/",
+        testsupport::registerLibrary(
+            game.path(), "default",
             R"({"path":"assets/data/introText.txt","type":"TEXT"},{"path":"assets/images/KRVA.png","type":"IMAGE"})");
-        addLibrary("shared", "assets/shared/", R"({"path":"assets/shared/images/sick.png","type":"IMAGE"})");
+        testsupport::registerLibrary(game.path(), "shared",
+                                     R"({"path":"assets/shared/images/sick.png","type":"IMAGE"})");
         game.write("mods/introMod/data/introText.txt", "mod--text");
         game.write("mods/introMod/images/KRVA.png", "mod badge");
         game.write("mods/introMod/images/extra.png", "added");
@@ -35,13 +36,6 @@ protected:
         mods = (game.path() / "mods").string();
     }
     void TearDown() override { Assets::reset(); }
-
-    void addLibrary(const std::string& name, const std::string& root, const std::string& entries) {
-        auto manifest = lime::utils::AssetManifest::parse(
-            R"({"name":")" + name + R"(","rootPath":")" + root + R"(","assets":[)" + entries + "]}",
-            game.path());
-        Assets::registerLibrary(name, lime::utils::AssetLibrary::fromManifest(manifest));
-    }
 };
 
 }  // namespace
