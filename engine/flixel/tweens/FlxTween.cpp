@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flixel/FlxG.h"
 #include "flixel/tweens/misc/AngleTween.h"
+#include "flixel/tweens/misc/ColorTween.h"
 #include "flixel/tweens/misc/NumTween.h"
 #include "flixel/tweens/misc/VarTween.h"
 #include "flixel/tweens/motion/CircularMotion.h"
@@ -11,13 +13,79 @@
 
 namespace flixel::tweens {
 
-std::shared_ptr<FlxTweenManager> FlxTween::globalManager = std::make_shared<FlxTweenManager>();
+std::shared_ptr<FlxTweenManager> FlxTween::globalManager = [] {
+    auto manager = std::make_shared<FlxTweenManager>();
+    manager->stepSource = [] { return FlxG::stepCount(); };
+    return manager;
+}();
 
-// FACTORIES
+namespace {
+
+template <typename T>
+std::shared_ptr<T> started(std::shared_ptr<T> tween) {
+    tween->start();
+    return tween;
+}
+
+}  // namespace
+
+std::shared_ptr<misc::VarTween> FlxTween::tween(std::shared_ptr<util::FlxFieldAccess> target,
+                                                FieldTargets values, double duration, TweenOptions options) {
+    return started(std::make_shared<misc::VarTween>(std::move(target), std::move(values), duration,
+                                                    std::move(options), globalManager));
+}
+
+std::shared_ptr<misc::NumTween> FlxTween::num(double from, double to, double duration, TweenOptions options,
+                                              std::function<void(double)> tweenFunction) {
+    return started(std::make_shared<misc::NumTween>(from, to, duration, std::move(options),
+                                                    std::move(tweenFunction), globalManager));
+}
+
+std::shared_ptr<misc::AngleTween> FlxTween::angle(std::shared_ptr<util::FlxFieldAccess> sprite,
+                                                  std::optional<double> from, double to, double duration,
+                                                  TweenOptions options) {
+    return started(std::make_shared<misc::AngleTween>(std::move(sprite), from, to, duration,
+                                                      std::move(options), globalManager));
+}
+
+std::shared_ptr<motion::LinearMotion> FlxTween::linearMotion(std::shared_ptr<util::FlxFieldAccess> object,
+                                                             double fromX, double fromY, double toX,
+                                                             double toY, double durationOrSpeed,
+                                                             bool useDuration, TweenOptions options) {
+    return started(std::make_shared<motion::LinearMotion>(std::move(object), fromX, fromY, toX, toY,
+                                                          durationOrSpeed, useDuration, std::move(options),
+                                                          globalManager));
+}
+
+std::shared_ptr<motion::CircularMotion> FlxTween::circularMotion(std::shared_ptr<util::FlxFieldAccess> object,
+                                                                 double centerX, double centerY,
+                                                                 double radius, double angle, bool clockwise,
+                                                                 double durationOrSpeed, bool useDuration,
+                                                                 TweenOptions options) {
+    return started(std::make_shared<motion::CircularMotion>(std::move(object), centerX, centerY, radius,
+                                                            angle, clockwise, durationOrSpeed, useDuration,
+                                                            std::move(options), globalManager));
+}
+
+void FlxTween::cancelTweensOf(const util::FlxFieldAccess* object) {
+    globalManager->cancelTweensOf(object);
+}
+
+std::shared_ptr<misc::ColorTween> FlxTween::color(std::shared_ptr<FlxSprite> sprite, double duration,
+                                                  util::FlxColor from, util::FlxColor to,
+                                                  TweenOptions options) {
+    return started(std::make_shared<misc::ColorTween>(std::move(sprite), duration, from, to,
+                                                      std::move(options), globalManager));
+}
 FlxTween::FlxTween(TweenOptions options, std::shared_ptr<FlxTweenManager> manager)
-    : type(options.type), ease(std::move(options.ease)), startDelay(options.startDelay),
-      loopDelay(options.loopDelay), onStart(std::move(options.onStart)), onUpdate(std::move(options.onUpdate)),
-      onComplete(std::move(options.onComplete)), manager_(manager ? manager : globalManager) {}
+    : type(options.type),
+      ease(std::move(options.ease)),
+      startDelay(options.startDelay),
+      loopDelay(options.loopDelay),
+      onStart(std::move(options.onStart)),
+      onUpdate(std::move(options.onUpdate)),
+      onComplete(std::move(options.onComplete)),
+      manager_(manager ? manager : globalManager) {}
 
 std::shared_ptr<FlxTween> FlxTween::start() {
     secondsSinceStart_ = 0;
@@ -40,7 +108,9 @@ void FlxTween::cancel() {
     if (auto manager = manager_.lock()) manager->remove(*this);
 }
 
-double FlxTween::validDuration() const { return std::isfinite(duration) && duration > 0 ? duration : 0; }
+double FlxTween::validDuration() const {
+    return std::isfinite(duration) && duration > 0 ? duration : 0;
+}
 
 void FlxTween::update(double elapsed) {
     if (!active || finished) return;
@@ -97,7 +167,8 @@ void FlxTweenManager::add(const std::shared_ptr<FlxTween>& tween) {
 
 void FlxTweenManager::remove(const FlxTween& tween) {
     if (!tween.listed_) return;
-    const auto found = std::find_if(tweens_.begin(), tweens_.end(), [&](const auto& t) { return t.get() == &tween; });
+    const auto found =
+        std::find_if(tweens_.begin(), tweens_.end(), [&](const auto& t) { return t.get() == &tween; });
     if (found == tweens_.end()) return;
     (*found)->listed_ = false;
     tweens_.erase(found);
@@ -124,7 +195,7 @@ void FlxTweenManager::update(double elapsed) {
     const auto snapshot = tweens_;
     for (const auto& tween : snapshot) {
         if (!tween->listed_ || !tween->active || tween->finished) continue;
-        if (stepSource && tween->startedInStep_ == step) continue;
+        if (step != 0 && tween->startedInStep_ == step) continue;
         tween->update(elapsed);
     }
 }

@@ -16,7 +16,7 @@ class FlxSprite;
 namespace util {
 class FlxColor;
 class FlxFieldAccess;
-}
+}  // namespace util
 }  // namespace flixel
 
 namespace flixel::tweens {
@@ -68,26 +68,29 @@ public:
     static std::shared_ptr<FlxTweenManager> globalManager;
 
     // Numeric fields of any object by name; start values are read when the tween starts, after startDelay.
-    static std::shared_ptr<misc::VarTween> tween(std::shared_ptr<util::FlxFieldAccess> target, FieldTargets values,
-                                                 double duration = 1, TweenOptions options = {});
-    static std::shared_ptr<misc::NumTween> num(double from, double to, double duration = 1, TweenOptions options = {},
+    static std::shared_ptr<misc::VarTween> tween(std::shared_ptr<util::FlxFieldAccess> target,
+                                                 FieldTargets values, double duration = 1,
+                                                 TweenOptions options = {});
+    static std::shared_ptr<misc::NumTween> num(double from, double to, double duration = 1,
+                                               TweenOptions options = {},
                                                std::function<void(double)> tweenFunction = nullptr);
     // RGB of a sprite's colour; its alpha is never written.
     static std::shared_ptr<misc::ColorTween> color(std::shared_ptr<FlxSprite> sprite, double duration,
-                                                   util::FlxColor from, util::FlxColor to, TweenOptions options = {});
+                                                   util::FlxColor from, util::FlxColor to,
+                                                   TweenOptions options = {});
     // `angle` from `from` (the current angle when empty) to `to`.
     static std::shared_ptr<misc::AngleTween> angle(std::shared_ptr<util::FlxFieldAccess> sprite,
                                                    std::optional<double> from, double to, double duration = 1,
                                                    TweenOptions options = {});
     static std::shared_ptr<motion::LinearMotion> linearMotion(std::shared_ptr<util::FlxFieldAccess> object,
-                                                              double fromX, double fromY, double toX, double toY,
-                                                              double durationOrSpeed = 1, bool useDuration = true,
+                                                              double fromX, double fromY, double toX,
+                                                              double toY, double durationOrSpeed = 1,
+                                                              bool useDuration = true,
                                                               TweenOptions options = {});
-    static std::shared_ptr<motion::CircularMotion> circularMotion(std::shared_ptr<util::FlxFieldAccess> object,
-                                                                  double centerX, double centerY, double radius,
-                                                                  double angle, bool clockwise,
-                                                                  double durationOrSpeed = 1, bool useDuration = true,
-                                                                  TweenOptions options = {});
+    static std::shared_ptr<motion::CircularMotion> circularMotion(
+        std::shared_ptr<util::FlxFieldAccess> object, double centerX, double centerY, double radius,
+        double angle, bool clockwise, double durationOrSpeed = 1, bool useDuration = true,
+        TweenOptions options = {});
     // Cancels every tween of the global manager whose target is that very object; no callbacks run.
     static void cancelTweensOf(const util::FlxFieldAccess* object);
 
@@ -149,6 +152,7 @@ private:
 class FlxTweenManager : public std::enable_shared_from_this<FlxTweenManager> {
 public:
     // The frame loop's step number; a tween made during a step first moves in the next one.
+    // Step 0 (no game running, or before its first step) holds nothing back.
     std::function<unsigned long long()> stepSource;
     unsigned long long currentStep() const { return stepSource ? stepSource() : 0; }
 
@@ -159,7 +163,9 @@ public:
     void clear();
     void cancelTweensOf(const util::FlxFieldAccess* object);
     std::size_t size() const { return tweens_.size(); }
-    bool contains(const FlxTween& tween) const { return tween.listed_ && tween.manager_.lock().get() == this; }
+    bool contains(const FlxTween& tween) const {
+        return tween.listed_ && tween.manager_.lock().get() == this;
+    }
 
 private:
     std::vector<std::shared_ptr<FlxTween>> tweens_;

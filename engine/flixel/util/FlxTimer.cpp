@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flixel/FlxG.h"
+
 namespace flixel::util {
 
 namespace {
@@ -12,7 +14,11 @@ constexpr int maxCompletionsPerStep = 1000;
 
 }  // namespace
 
-std::shared_ptr<FlxTimerManager> FlxTimer::globalManager = std::make_shared<FlxTimerManager>();
+std::shared_ptr<FlxTimerManager> FlxTimer::globalManager = [] {
+    auto manager = std::make_shared<FlxTimerManager>();
+    manager->stepSource = [] { return FlxG::stepCount(); };
+    return manager;
+}();
 
 FlxTimer::FlxTimer(std::shared_ptr<FlxTimerManager> manager) : manager_(manager ? manager : globalManager) {}
 
@@ -112,7 +118,7 @@ void FlxTimerManager::update(double elapsed) {
     const auto snapshot = timers_;
     for (const auto& timer : snapshot) {
         if (!timer->listed_ || timer->finished || !timer->active) continue;
-        if (stepSource && timer->startedInStep_ == step) continue;
+        if (step != 0 && timer->startedInStep_ == step) continue;
         timer->update(elapsed);
     }
 }

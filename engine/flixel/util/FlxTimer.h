@@ -58,7 +58,7 @@ private:
 class FlxTimerManager : public std::enable_shared_from_this<FlxTimerManager> {
 public:
     // The frame loop's step number; a timer started during a step first counts in the next one.
-    // Without a source every listed timer counts at the next update.
+    // Step 0 (no game running, or before its first step) holds nothing back.
     std::function<unsigned long long()> stepSource;
     unsigned long long currentStep() const { return stepSource ? stepSource() : 0; }
 

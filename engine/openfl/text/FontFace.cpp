@@ -56,6 +56,13 @@ std::shared_ptr<FontFace> FontFace::open(const std::filesystem::path& file) {
     return font;
 }
 
+std::shared_ptr<FontFace> FontFace::cached(const std::filesystem::path& file) {
+    static std::map<std::filesystem::path, std::shared_ptr<FontFace>> faces;
+    auto& face = faces[file];
+    if (!face) face = open(file);
+    return face;
+}
+
 FontFace::~FontFace() = default;
 
 void FontFace::selectSize(int pixelSize) {

@@ -45,6 +45,8 @@ class FontFace {
 public:
     // Opens a font file; logs and returns nullptr when FreeType cannot read it.
     static std::shared_ptr<FontFace> open(const std::filesystem::path& file);
+    // The face of a file, opened once and kept for every text that uses it (a failure is retried next time).
+    static std::shared_ptr<FontFace> cached(const std::filesystem::path& file);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;

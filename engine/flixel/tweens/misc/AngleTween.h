@@ -7,8 +7,8 @@ namespace flixel::tweens::misc {
 
 class AngleTween : public FlxTween {
 public:
-    AngleTween(std::shared_ptr<util::FlxFieldAccess> sprite, std::optional<double> from, double to, double duration,
-               TweenOptions options, std::shared_ptr<FlxTweenManager> manager);
+    AngleTween(std::shared_ptr<util::FlxFieldAccess> sprite, std::optional<double> from, double to,
+               double duration, TweenOptions options, std::shared_ptr<FlxTweenManager> manager);
 
     const util::FlxFieldAccess* target() const override { return sprite_.get(); }
 

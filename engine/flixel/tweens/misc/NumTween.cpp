@@ -4,7 +4,10 @@ namespace flixel::tweens::misc {
 
 NumTween::NumTween(double from, double to, double duration, TweenOptions options,
                    std::function<void(double)> tweenFunction, std::shared_ptr<FlxTweenManager> manager)
-    : FlxTween(std::move(options), std::move(manager)), value(from), from_(from), to_(to),
+    : FlxTween(std::move(options), std::move(manager)),
+      value(from),
+      from_(from),
+      to_(to),
       function_(std::move(tweenFunction)) {
     this->duration = duration;
 }

@@ -7,8 +7,8 @@ namespace flixel::tweens::misc {
 
 class NumTween : public FlxTween {
 public:
-    NumTween(double from, double to, double duration, TweenOptions options, std::function<void(double)> tweenFunction,
-             std::shared_ptr<FlxTweenManager> manager);
+    NumTween(double from, double to, double duration, TweenOptions options,
+             std::function<void(double)> tweenFunction, std::shared_ptr<FlxTweenManager> manager);
 
     double value = 0;
 

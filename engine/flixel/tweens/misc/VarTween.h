@@ -7,8 +7,8 @@ namespace flixel::tweens::misc {
 
 class VarTween : public FlxTween {
 public:
-    VarTween(std::shared_ptr<util::FlxFieldAccess> target, FieldTargets values, double duration, TweenOptions options,
-             std::shared_ptr<FlxTweenManager> manager);
+    VarTween(std::shared_ptr<util::FlxFieldAccess> target, FieldTargets values, double duration,
+             TweenOptions options, std::shared_ptr<FlxTweenManager> manager);
 
     const util::FlxFieldAccess* target() const override { return target_.get(); }
 

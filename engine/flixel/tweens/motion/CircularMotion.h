@@ -8,9 +8,9 @@ namespace flixel::tweens::motion {
 class CircularMotion : public FlxTween {
 public:
     // angle in degrees: 0 right of the centre, 90 straight above it.
-    CircularMotion(std::shared_ptr<util::FlxFieldAccess> object, double centerX, double centerY, double radius,
-                   double angle, bool clockwise, double durationOrSpeed, bool useDuration, TweenOptions options,
-                   std::shared_ptr<FlxTweenManager> manager);
+    CircularMotion(std::shared_ptr<util::FlxFieldAccess> object, double centerX, double centerY,
+                   double radius, double angle, bool clockwise, double durationOrSpeed, bool useDuration,
+                   TweenOptions options, std::shared_ptr<FlxTweenManager> manager);
 
     const util::FlxFieldAccess* target() const override { return object_.get(); }
 

@@ -7,8 +7,8 @@ namespace flixel::tweens::motion {
 
 class LinearMotion : public FlxTween {
 public:
-    LinearMotion(std::shared_ptr<util::FlxFieldAccess> object, double fromX, double fromY, double toX, double toY,
-                 double durationOrSpeed, bool useDuration, TweenOptions options,
+    LinearMotion(std::shared_ptr<util::FlxFieldAccess> object, double fromX, double fromY, double toX,
+                 double toY, double durationOrSpeed, bool useDuration, TweenOptions options,
                  std::shared_ptr<FlxTweenManager> manager);
 
     const util::FlxFieldAccess* target() const override { return object_.get(); }
