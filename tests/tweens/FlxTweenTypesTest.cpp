@@ -21,8 +21,8 @@ protected:
     }
 
     std::shared_ptr<NumTween> num(double from, double to, double duration, TweenOptions options = {}) {
-        auto tween = std::make_shared<NumTween>(from, to, duration, std::move(options),
-                                                [this](double v) { values.push_back(v); }, manager);
+        auto tween = std::make_shared<NumTween>(
+            from, to, duration, std::move(options), [this](double v) { values.push_back(v); }, manager);
         tween->start();
         return tween;
     }

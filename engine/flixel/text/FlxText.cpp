@@ -199,11 +199,7 @@ void FlxText::regenerate() {
 
 void FlxText::draw() {
     if (color.value() != paintedColor_) regenerate();
-    // The colours are in the pixels already; the sprite's tint must not multiply them again.
-    const std::uint32_t tint = color.value();
-    color = 0xFFFFFFFF;
     FlxSprite::draw();
-    color = tint;
 }
 
 void FlxText::destroy() {

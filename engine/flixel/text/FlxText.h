@@ -70,6 +70,8 @@ public:
 
     void draw() override;
     void destroy() override;
+    // The colours are in the pixels already: the renderer must not tint them again.
+    std::uint32_t drawTint() const override { return 0xFFFFFFFF; }
 
 private:
     struct RangeFormat {

@@ -64,8 +64,12 @@ void FPS::refreshGraphic() {
     graphic_ = flixel::graphics::FlxGraphic::fromBitmapData(bitmap);
 }
 
-void FPS::render(RenderContext& context) {
+void FPS::enterFrame() {
     countFrame(nowMs());
+    Sprite::enterFrame();
+}
+
+void FPS::render(RenderContext& context) {
     if (!visible || !context.renderer) return;
     refreshGraphic();
     if (!graphic_) return;

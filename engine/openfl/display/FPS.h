@@ -24,9 +24,11 @@ public:
     // The text as shown.
     std::string text() const;
 
+    // Counts the frame (shown or not) and draws when visible.
+    void enterFrame() override;
     void render(RenderContext& context) override;
 
-    // Counts a drawn frame at `ms` (the game's clock); render does this itself.
+    // Counts a frame at `ms` (the game's clock); enterFrame does this itself.
     void countFrame(std::int64_t ms);
 
 private:
