@@ -115,3 +115,20 @@ TEST_F(OverlayRender, TheFrameRateCounterDrawsInWindowPixelsAboveTheGame) {
     openfl::Lib::current->removeChild(fps);
     testfonts::forgetGameFonts();
 }
+
+TEST_F(OverlayRender, ACameraDrawsItsWholePictureThroughAShader) {
+    startGame(0xFF808080);
+    auto sprite = std::make_shared<flixel::FlxSprite>(100, 100);
+    sprite->makeGraphic(64, 64, 0xFFFFFFFF);
+    flixel::FlxG::state()->add(sprite);
+    auto swap = std::make_shared<FlxGraphicsShader>(
+        "uniform float uMix;\nvoid main() {\n    vec4 c = flxTexture2D(bitmap, vTexCoord);\n"
+        "    fragColor = vec4(mix(c.rgb, vec3(1.0) - c.rgb, uMix), c.a);\n}\n");
+    flixel::FlxG::camera->shader = swap;
+    const auto unchanged = drawFrame();
+    EXPECT_TRUE(near(pixelAt(*unchanged, 130, 130), 0xFFFFFF, 2));
+    swap->parameter("uMix").value = {1};
+    const auto inverted = drawFrame();
+    EXPECT_TRUE(near(pixelAt(*inverted, 130, 130), 0x000000, 2));
+    EXPECT_TRUE(near(pixelAt(*inverted, 10, 10), 0x7F7F7F, 2));
+}
