@@ -507,12 +507,18 @@ struct Painter {
         limb(xs, ys, 3, 0.07 * bw, sleeve);
         Rgb hand = style.body == Body::Person ? style.skin : lighter(style.main, 0.25);
         if (style.body == Body::Pumpkin || style.body == Body::SheetGhost) hand = rgb(0xF6D2B5);
-        dot(hx, hy, 0.042, hand);
-        if (pose.thumbsUp && side == (style.facing == 0 ? 1 : style.facing)) {
-            cairo_new_path(cr);
-            roundedRect(cr, hx - 0.014, hy - 0.085, 0.028, 0.06, 0.014);
-            fillShape(hand);
+        if (!(pose.thumbsUp && side == (style.facing == 0 ? 1 : style.facing))) {
+            dot(hx, hy, 0.042, hand);
+            return;
         }
+        // A fist with the thumb standing up beside it, on the side towards the body.
+        double inward = -side * 0.028;
+        cairo_new_path(cr);
+        roundedRect(cr, hx - 0.045, hy - 0.035, 0.09, 0.075, 0.025);
+        fillShape(hand);
+        cairo_new_path(cr);
+        roundedRect(cr, hx + inward - 0.018, hy - 0.1, 0.036, 0.075, 0.018);
+        fillShape(hand);
     }
 
     void arms() const {
