@@ -195,8 +195,31 @@ Image flickered(const Image& base) {
     return out;
 }
 
-Image flashed(const Image& base, double amount) {
+Image lightningBolt() {
+    Canvas canvas(2000, 1100);
+    cairo_t* cr = canvas.cr();
+    Rng rng("halloween_bg lightning");
+    double x = 1450, y = 0;
+    cairo_move_to(cr, x, y);
+    while (y < 620) {
+        x += rng.range(-70, 70);
+        y += rng.range(50, 110);
+        cairo_line_to(cr, x, y);
+    }
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    setColour(cr, rgb(0xB8D8FF), 0.6);
+    cairo_set_line_width(cr, 30);
+    cairo_stroke_preserve(cr);
+    setColour(cr, rgb(0xFFFFFF));
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    return canvas.toImage();
+}
+
+// The strike's first frames show the bolt over a white wash; the wash then fades.
+Image flashed(const Image& base, double amount, bool bolt) {
     Image out = tinted(base, rgb(0xFFFFFF), amount * 0.85);
+    if (bolt) composite(out, lightningBolt(), 0, 0);
     return out;
 }
 
@@ -218,7 +241,8 @@ void writeSpookyStage(const std::filesystem::path& gameDir) {
     // The strike flashes white and fades; its last frame is the calm picture itself.
     const int flashes = 4;
     std::vector<int> flashCells;
-    for (int i = 0; i < flashes; ++i) flashCells.push_back(sheet.addCell(flashed(house, 1.0 - i * 0.24)));
+    for (int i = 0; i < flashes; ++i)
+        flashCells.push_back(sheet.addCell(flashed(house, 1.0 - i * 0.24, i < 2)));
     const int strikeFrames = 9;
     for (int frame = 0; frame < strikeFrames; ++frame) {
         int cell = frame == strikeFrames - 1 ? calm : flashCells[frame * flashes / (strikeFrames - 1)];
