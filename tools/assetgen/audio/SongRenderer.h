@@ -1,0 +1,30 @@
+// Plays a score into its two tracks: the band (Inst) and the singers (Voices), sample-aligned with the chart.
+#pragma once
+
+#include <cstddef>
+
+#include "audio/Score.h"
+#include "audio/Synth.h"
+
+namespace assetgen::audio {
+
+// Both tracks last the sections plus the half-second tail.
+std::size_t songSampleCount(const Score& score);
+
+// The sample a note's tone starts at: its chart time in milliseconds times 44.1, rounded.
+std::size_t noteStartSample(const Score& score, const ScoreNote& note);
+// How long a note's tone is held: a tap one step (at least 80 ms), a hold its length.
+double noteToneSeconds(const Score& score, const ScoreNote& note);
+
+// The bass's note for a chord: its root in the octave above C2, clear of the kick's low boom.
+int bassNoteOf(const Chord& chord);
+
+// The band, and for songs without a vocal track the sung notes too.
+Samples renderInstrumental(const Score& score);
+// Every note of both singers; silence for songs without a vocal track. As long as the instrumental.
+Samples renderVocals(const Score& score);
+
+// Peak level of every finished track: -1 dBFS.
+constexpr double kTrackPeakDb = -1.0;
+
+}  // namespace assetgen::audio
