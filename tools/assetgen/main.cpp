@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "audio/Audio.h"
 #include "common/Manifest.h"
 #include "common/ThreadPool.h"
 #include "text/TextData.h"
@@ -57,7 +58,7 @@ void generateGameFolder(const std::filesystem::path& gameDir, assetgen::ThreadPo
     assetgen::text::writeTextData(gameDir);
     assetgen::text::writeIntroModText(gameDir);
     assetgen::visual::generateVisualSet(gameDir, pool);
-    // audio set
+    assetgen::audio::generateAll(gameDir, pool);
     pool.wait();
     assetgen::writeManifests(gameDir);
 }
