@@ -13,14 +13,26 @@
 
 namespace {
 
-const std::filesystem::path& saveRoot() {
-    static const std::filesystem::path root = [] {
-        std::string pattern = "/tmp/corvanta-fuzz-save-XXXXXX";
+// The slots' folder for the whole run, removed when the fuzzer exits.
+struct SaveRoot {
+    std::filesystem::path path;
+    SaveRoot() {
+        // In memory when the machine has it: every flush syncs, and a disk would make each run slow.
+        const char* folder = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        std::string pattern = std::string(folder) + "/corvanta-fuzz-save-XXXXXX";
         if (!mkdtemp(pattern.data())) std::abort();
         setenv(flixel::util::FlxSave::kRootVariable, pattern.c_str(), 1);
-        return std::filesystem::path(pattern);
-    }();
-    return root;
+        path = pattern;
+    }
+    ~SaveRoot() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+const std::filesystem::path& saveRoot() {
+    static const SaveRoot root;
+    return root.path;
 }
 
 }  // namespace
