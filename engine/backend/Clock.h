@@ -26,11 +26,13 @@ private:
     std::int64_t startNanos_;
 };
 
-// Time moves only when told to.
+// Time moves only when told to; waiting jumps straight to the time waited for.
 class VirtualClock : public Clock {
 public:
     double now() const override { return now_; }
-    void waitUntil(double) override {}
+    void waitUntil(double time) override {
+        if (time > now_) now_ = time;
+    }
     bool isVirtual() const override { return true; }
     void advance(double seconds) {
         if (seconds > 0) now_ += seconds;

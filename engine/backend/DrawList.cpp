@@ -4,20 +4,15 @@
 
 namespace backend {
 
-void DrawList::addQuad(const std::shared_ptr<TextureSource>& texture, Blend blend, bool smooth,
-                       const std::shared_ptr<ShaderSource>& shader, const Vertex (&corners)[4]) {
-    if (batches.empty() || batches.back().texture != texture || batches.back().blend != blend ||
-        batches.back().smooth != smooth || batches.back().shader != shader) {
-        Batch batch;
-        batch.texture = texture;
-        batch.blend = blend;
-        batch.smooth = smooth;
-        batch.shader = shader;
-        batch.firstQuad = static_cast<std::uint32_t>(quadCount());
-        batches.push_back(std::move(batch));
-    }
-    vertices.insert(vertices.end(), corners, corners + 4);
-    ++batches.back().quadCount;
+void DrawList::startBatch(std::shared_ptr<TextureSource> texture, Blend blend, bool smooth,
+                          const std::shared_ptr<ShaderSource>& shader) {
+    Batch batch;
+    batch.texture = std::move(texture);
+    batch.blend = blend;
+    batch.smooth = smooth;
+    batch.shader = shader;
+    batch.firstQuad = static_cast<std::uint32_t>(quadCount());
+    batches.push_back(std::move(batch));
 }
 
 void DrawList::addRect(float x, float y, float w, float h, std::uint32_t argb, double alpha) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxState.h"
@@ -19,6 +20,12 @@ namespace {
 // Accumulated real time a hair short of a whole step still runs that step.
 constexpr double kStepTolerance = 1e-7;
 constexpr double kMinElapsed = 0.001;
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
+}
 
 double clockNow() {
     auto* app = lime::app::Application::current();
@@ -65,8 +72,9 @@ FlxGame::~FlxGame() {
     }
 }
 
+// A sum of frame periods lands a hair under a whole millisecond; that still counts as reached.
 int FlxGame::ticks() const {
-    return static_cast<int>(std::floor((clockNow() - startTime_) * 1000));
+    return static_cast<int>(std::floor((clockNow() - startTime_) * 1000 + 1e-6));
 }
 
 void FlxGame::onAddedToStage() {
@@ -137,6 +145,7 @@ void FlxGame::enterFrame() {
     const double realDelta = std::max(0.0, now - lastTime_);
     lastTime_ = now;
     if (lostFocus_) return;
+    const double cpuStart = threadCpuMs();
     if (FlxG::fixedTimestep) {
         const double stepLength = 1.0 / FlxG::updateFramerate;
         accumulator_ = std::min(accumulator_ + realDelta, std::max(FlxG::maxElapsed, stepLength));
@@ -150,6 +159,7 @@ void FlxGame::enterFrame() {
         accumulator_ = 0;
         step(std::clamp(realDelta, kMinElapsed, std::max(kMinElapsed, FlxG::maxElapsed)), true);
     }
+    lastUpdateMs_ = threadCpuMs() - cpuStart;
 }
 
 std::vector<backend::InputEvent> FlxGame::takeInput() {
@@ -222,6 +232,7 @@ void FlxGame::switchNow() {
 }
 
 void FlxGame::buildDrawLists() {
+    const double cpuStart = threadCpuMs();
     for (const auto& camera : FlxG::cameras.list)
         if (camera->visible && camera->exists) camera->beginDraw();
     if (state_) state_->draw();
@@ -236,6 +247,7 @@ void FlxGame::buildDrawLists() {
     system::FlxHooks::runScreenOverlay(screenOverlay_);
     windowOverlay_.clear();
     system::FlxHooks::runWindowOverlay(windowOverlay_);
+    lastDrawListMs_ = threadCpuMs() - cpuStart;
 }
 
 void FlxGame::render(openfl::display::RenderContext& context) {

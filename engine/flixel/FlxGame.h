@@ -52,6 +52,9 @@ public:
     // Quads and batches built in the last drawn frame (GL or not), for benchmarks.
     std::size_t lastQuadCount() const { return lastQuads_; }
     std::size_t lastBatchCount() const { return lastBatches_; }
+    // CPU time (this thread) of the last frame's update steps and of building its draw lists, in ms.
+    double lastUpdateMs() const { return lastUpdateMs_; }
+    double lastDrawListMs() const { return lastDrawListMs_; }
 
     // The window's focus changed (the application calls this).
     void onFocusChanged(bool focused);
@@ -90,6 +93,8 @@ private:
     double accumulator_ = 0;
     bool started_ = false;
     bool lostFocus_ = false;
+    double lastUpdateMs_ = 0;
+    double lastDrawListMs_ = 0;
     std::size_t lastQuads_ = 0;
     std::size_t lastBatches_ = 0;
     backend::DrawList screenOverlay_;

@@ -120,16 +120,22 @@ void FlxSprite::update(double elapsed) {
 
 void FlxSprite::draw() {
     if (destroyed_ || alpha == 0) return;
-    const auto* shown = frame();
-    if (!shown) return;
+    WorldQuad quad;
+    if (!buildWorldQuad(quad)) return;
     for (const auto& camera : drawCameras())
-        if (camera && camera->visible && camera->exists) drawOnCamera(*camera);
+        if (camera && camera->visible && camera->exists) addToCamera(quad, *camera);
 }
 
 void FlxSprite::drawOnCamera(FlxCamera& camera) const {
+    WorldQuad quad;
+    if (buildWorldQuad(quad)) addToCamera(quad, camera);
+}
+
+bool FlxSprite::buildWorldQuad(WorldQuad& quad) const {
     const auto* shown = frame();
-    const auto graphic = this->graphic();
-    if (!shown || !graphic) return;
+    if (!shown) return false;
+    const std::shared_ptr<graphics::FlxGraphic>& graphic = frames_->parent;
+    if (!graphic) return false;
 
     // The shown region inside the full frame, cut by the clip rectangle (frame pixels).
     double left = shown->offset.x, top = shown->offset.y;
@@ -140,43 +146,33 @@ void FlxSprite::drawOnCamera(FlxCamera& camera) const {
         right = std::min(right, clipRect->right());
         bottom = std::min(bottom, clipRect->bottom());
     }
-    if (right <= left || bottom <= top) return;
+    if (right <= left || bottom <= top) return false;
 
-    const bool mirrorX = flipX != (animation.curAnim() && animation.curAnim()->flipX);
-    const bool mirrorY = flipY != (animation.curAnim() && animation.curAnim()->flipY);
+    const auto* playing = animation.current();
+    const bool mirrorX = flipX != (playing && playing->flipX);
+    const bool mirrorY = flipY != (playing && playing->flipY);
     const double radians = angle * M_PI / 180.0;
     const double cosA = angle == 0 ? 1 : std::cos(radians);
     const double sinA = angle == 0 ? 0 : std::sin(radians);
-    const double baseX = x - offset.x, baseY = y - offset.y;
+    const double baseX = x - offset.x + origin.x, baseY = y - offset.y + origin.y;
 
     const double cornersX[4] = {left, right, right, left};
     const double cornersY[4] = {top, top, bottom, bottom};
-    backend::Vertex quad[4];
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
     for (int i = 0; i < 4; ++i) {
         const double fx = mirrorX ? frameWidth - cornersX[i] : cornersX[i];
         const double fy = mirrorY ? frameHeight - cornersY[i] : cornersY[i];
         const double sx = (fx - origin.x) * scale.x;
         const double sy = (fy - origin.y) * scale.y;
-        const double wx = sx * cosA - sy * sinA + origin.x + baseX;
-        const double wy = sx * sinA + sy * cosA + origin.y + baseY;
-        const double px = camera.screenX(wx, scrollFactor.x);
-        const double py = camera.screenY(wy, scrollFactor.y);
-        quad[i].x = static_cast<float>(px);
-        quad[i].y = static_cast<float>(py);
-        minX = std::min(minX, px), maxX = std::max(maxX, px);
-        minY = std::min(minY, py), maxY = std::max(maxY, py);
+        quad.x[i] = sx * cosA - sy * sinA + baseX;
+        quad.y[i] = sx * sinA + sy * cosA + baseY;
     }
-    if (maxX <= camera.x || maxY <= camera.y || minX >= camera.x + camera.width ||
-        minY >= camera.y + camera.height)
-        return;
 
     std::uint32_t rgb = drawTint() & 0x00FFFFFF;
-    double shownAlpha = alpha * camera.alpha;
+    quad.alpha = alpha;
     if (graphic->isSolid()) {
         rgb = multiplyRgb(rgb, graphic->solidColor());
-        shownAlpha *= ((graphic->solidColor() >> 24) & 0xFF) / 255.0;
-        for (auto& corner : quad) corner.u = corner.v = 0.5f;
+        quad.alpha *= ((graphic->solidColor() >> 24) & 0xFF) / 255.0;
+        for (int i = 0; i < 4; ++i) quad.u[i] = quad.v[i] = 0.5f;
     } else {
         const double texW = graphic->width(), texH = graphic->height();
         for (int i = 0; i < 4; ++i) {
@@ -185,15 +181,44 @@ void FlxSprite::drawOnCamera(FlxCamera& camera) const {
             const double imageX =
                 shown->rotated ? shown->frame.x + shown->frame.width - dv : shown->frame.x + du;
             const double imageY = shown->rotated ? shown->frame.y + du : shown->frame.y + dv;
-            quad[i].u = static_cast<float>(imageX / texW);
-            quad[i].v = static_cast<float>(imageY / texH);
+            quad.u[i] = static_cast<float>(imageX / texW);
+            quad.v[i] = static_cast<float>(imageY / texH);
         }
     }
+    quad.rgb = rgb;
+    quad.solid = graphic->isSolid();
+    return quad.alpha > 0;
+}
+
+void FlxSprite::addToCamera(const WorldQuad& world, FlxCamera& camera) const {
+    // World point w -> camera pixel: w * zoom + shift, per axis.
+    const double zoom = camera.zoom;
+    const double shiftX = camera.screenX(0, scrollFactor.x);
+    const double shiftY = camera.screenY(0, scrollFactor.y);
+    backend::Vertex quad[4];
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (int i = 0; i < 4; ++i) {
+        const double px = world.x[i] * zoom + shiftX;
+        const double py = world.y[i] * zoom + shiftY;
+        quad[i].x = static_cast<float>(px);
+        quad[i].y = static_cast<float>(py);
+        quad[i].u = world.u[i];
+        quad[i].v = world.v[i];
+        minX = std::min(minX, px), maxX = std::max(maxX, px);
+        minY = std::min(minY, py), maxY = std::max(maxY, py);
+    }
+    if (maxX <= camera.x || maxY <= camera.y || minX >= camera.x + camera.width ||
+        minY >= camera.y + camera.height)
+        return;
+    const double shownAlpha = world.alpha * camera.alpha;
     if (shownAlpha <= 0) return;
-    for (auto& corner : quad) backend::setVertexColor(corner, rgb, shownAlpha);
-    camera.drawList.addQuad(
-        graphic->isSolid() ? nullptr : std::static_pointer_cast<backend::TextureSource>(graphic),
-        toBackendBlend(blend), antialiasing, shader, quad);
+    backend::setVertexColor(quad[0], world.rgb, shownAlpha);
+    for (int i = 1; i < 4; ++i) {
+        quad[i].r = quad[0].r, quad[i].g = quad[0].g, quad[i].b = quad[0].b, quad[i].a = quad[0].a;
+    }
+    static const std::shared_ptr<graphics::FlxGraphic> kWhiteTexel;
+    camera.drawList.addQuad(world.solid ? kWhiteTexel : frames_->parent, toBackendBlend(blend), antialiasing,
+                            shader, quad);
 }
 
 void FlxSprite::destroy() {

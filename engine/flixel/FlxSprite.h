@@ -119,6 +119,17 @@ public:
     void drawOnCamera(FlxCamera& camera) const;
 
 private:
+    // The sprite's four corners in the world, with texture coordinates and colour, before any camera.
+    struct WorldQuad {
+        double x[4], y[4];
+        float u[4], v[4];
+        std::uint32_t rgb = 0;
+        double alpha = 1;
+        bool solid = false;
+    };
+    bool buildWorldQuad(WorldQuad& quad) const;
+    void addToCamera(const WorldQuad& quad, FlxCamera& camera) const;
+
     std::shared_ptr<graphics::frames::FlxFramesCollection> frames_;
     int frameIndex_ = -1;
 };

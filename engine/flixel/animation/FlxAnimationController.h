@@ -42,6 +42,8 @@ public:
     void reset();
 
     std::shared_ptr<FlxAnimation> curAnim() const { return curAnim_; }
+    // The same without sharing it (for the per-frame drawing path).
+    const FlxAnimation* current() const { return curAnim_.get(); }
     std::shared_ptr<FlxAnimation> getByName(const std::string& name) const;
     bool exists(const std::string& name) const { return animations_.count(name) != 0; }
     std::vector<std::string> getNameList() const;

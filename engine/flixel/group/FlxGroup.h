@@ -53,6 +53,7 @@ public:
     Member remove(const Member& object, bool splice = false) {
         const int index = indexOf(object);
         if (index < 0) return object;
+        keepWhileIterating(members[static_cast<std::size_t>(index)]);
         if (splice)
             members.erase(members.begin() + index);
         else
@@ -61,6 +62,7 @@ public:
     }
     Member replace(const Member& oldObject, Member newObject) {
         const int index = indexOf(oldObject);
+        if (index >= 0) keepWhileIterating(members[static_cast<std::size_t>(index)]);
         if (index >= 0) members[static_cast<std::size_t>(index)] = newObject;
         return newObject;
     }
@@ -71,7 +73,10 @@ public:
     }
     bool contains(const Member& object) const { return indexOf(object) >= 0; }
     // Empties every slot (members are not destroyed).
-    void clear() { members.clear(); }
+    void clear() {
+        for (const auto& member : members) keepWhileIterating(member);
+        members.clear();
+    }
 
     // On a snapshot of the slots, so the function may add and remove.
     void forEach(const std::function<void(const Member&)>& fn) {
@@ -125,8 +130,14 @@ public:
 
     void update(double elapsed) override {
         if (destroyed_) return;
-        for (const auto& member : snapshot())
+        // A snapshot of plain pointers; what leaves the group meanwhile is kept alive until the end.
+        std::vector<T*> slots;
+        slots.reserve(members.size());
+        for (const auto& member : members) slots.push_back(member.get());
+        ++iterating_;
+        for (T* member : slots)
             if (member && member->exists && member->active) member->update(elapsed);
+        if (--iterating_ == 0) released_.clear();
     }
     void draw() override {
         if (destroyed_) return;
@@ -153,13 +164,22 @@ public:
         if (destroyed_) return;
         auto held = std::move(members);
         members.clear();
-        for (const auto& member : held)
+        for (const auto& member : held) {
+            keepWhileIterating(member);
             if (member) member->destroy();
+        }
         FlxBasic::destroy();
     }
 
 protected:
     std::vector<Member> snapshot() const { return members; }
+
+private:
+    void keepWhileIterating(const Member& member) {
+        if (iterating_ > 0 && member) released_.push_back(member);
+    }
+    int iterating_ = 0;
+    std::vector<Member> released_;
 };
 
 using FlxGroup = FlxTypedGroup<FlxBasic>;
