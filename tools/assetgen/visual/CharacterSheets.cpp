@@ -226,7 +226,8 @@ CharacterSheet mother(const std::string& key, bool onCar) {
 
 CharacterSheet monster(const std::string& key, bool winter) {
     CharacterSheet c = sheetOf(key, FrameListFormat::Sparrow, 440, 720);
-    c.style.main = rgb(0xF5FF8A);
+    c.style.main = winter ? rgb(0x2E6A48) : rgb(0xE8F07A);
+    c.style.skin = rgb(0xF5FF8A);
     c.style.trousers = rgb(0x3B3A2A);
     c.style.hairdo = Hairdo::Bald;
     c.style.headwear = winter ? Headwear::Beanie : Headwear::Horns;

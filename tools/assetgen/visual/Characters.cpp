@@ -32,9 +32,8 @@ double innerWidth(const CharacterSheet& sheet) {
     return std::max({w + 0.3 * h, arms, liesDown(sheet) ? 1.3 * h : 0.0});
 }
 
-double innerHeight(const CharacterSheet& sheet) {
-    return 1.32 * sheet.figureHeight;
-}
+// Room above the head for a raised arm, a hat and a small jump; the feet near the bottom.
+double innerHeight(const CharacterSheet& sheet) { return 1.18 * sheet.figureHeight; }
 
 double rawOffsetX(const CharacterSheet& sheet, const CharacterAnimation& a) {
     return (sheet.mirrored ? -a.offsetX : a.offsetX) / sheet.pixelScale;

@@ -505,7 +505,7 @@ struct Painter {
         double xs[3] = {sx, ex, hx}, ys[3] = {sy, ey, hy};
         Rgb sleeve = style.body == Body::SheetGhost ? rgb(0xF4F1EA) : style.main;
         limb(xs, ys, 3, 0.07 * bw, sleeve);
-        Rgb hand = style.body == Body::Person ? style.skin : lighter(style.main, 0.25);
+        Rgb hand = style.body == Body::Ghost ? lighter(style.main, 0.25) : style.skin;
         if (style.body == Body::Pumpkin || style.body == Body::SheetGhost) hand = rgb(0xF6D2B5);
         if (!(pose.thumbsUp && side == (style.facing == 0 ? 1 : style.facing))) {
             dot(hx, hy, 0.042, hand);
