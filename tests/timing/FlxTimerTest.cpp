@@ -145,3 +145,12 @@ TEST_F(TimerTest, ClearDropsEveryTimerAndTimersRunInStartOrder) {
     step(0.25, 4);
     EXPECT_EQ(order.size(), 2u);
 }
+
+TEST_F(TimerTest, ATinyPeriodCannotHangAStep) {
+    int fired = 0;
+    timer()->start(1e-9, [&](FlxTimer&) { ++fired; }, 0);
+    step(0.1);
+    EXPECT_EQ(fired, 1000);
+    step(0.1);
+    EXPECT_EQ(fired, 2000);
+}
