@@ -114,3 +114,15 @@ TEST_F(TextPainterTest, EachCharacterTakesItsOwnColour) {
     EXPECT_EQ(image.at(stemLeft, middleRow), 0xFF00FFFFu);
     EXPECT_EQ(image.at(secondLeft, middleRow), 0xFFFF00FFu);
 }
+
+TEST_F(TextPainterTest, AGlyphLargerThanAnAtlasPageIsDrawnWhole) {
+    TextLayoutRequest request;
+    request.text = U"II";
+    request.styles = {GlyphStyle{900}};
+    const TextLayout huge = TextLayout::build(request, *font);
+    const TextImage image = TextPainter::paint(huge, TextPaint{{white}, {}, FlxTextBorderStyle::NONE}, *font);
+    int inkedRows = 0;
+    const int column = huge.lines[0].glyphs[1].x + font->glyph(U'I', {900}).left + 20;
+    for (int y = 0; y < image.height; ++y) inkedRows += image.at(column, y) == white ? 1 : 0;
+    EXPECT_GT(inkedRows, 600);
+}

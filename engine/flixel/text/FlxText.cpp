@@ -154,6 +154,7 @@ void FlxText::resolveFont() {
 }
 
 void FlxText::regenerate() {
+    if (!face_) resolveFont();  // the fonts may have been registered since
     const std::size_t length = codepoints_.size();
     const GlyphStyle base{size_, bold_, italic_};
     std::vector<GlyphStyle> styles(std::max<std::size_t>(length, 1), base);
@@ -185,12 +186,17 @@ void FlxText::regenerate() {
     const TextImage image = TextPainter::paint(layout_, paint, *face_);
     auto bitmap = std::make_shared<openfl::display::BitmapData>(image.width, image.height);
     auto& rgba = bitmap->pixels();
-    for (std::size_t i = 0; i < image.pixels.size() && i * 4 + 3 < rgba.size(); ++i) {
-        const std::uint32_t argb = image.pixels[i];
-        rgba[i * 4] = static_cast<std::uint8_t>(argb >> 16);
-        rgba[i * 4 + 1] = static_cast<std::uint8_t>(argb >> 8);
-        rgba[i * 4 + 2] = static_cast<std::uint8_t>(argb);
-        rgba[i * 4 + 3] = static_cast<std::uint8_t>(argb >> 24);
+    const int rows = std::min(image.height, bitmap->height()),
+              columns = std::min(image.width, bitmap->width());
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            const std::uint32_t argb = image.at(x, y);
+            std::uint8_t* out = &rgba[(static_cast<std::size_t>(y) * bitmap->width() + x) * 4];
+            out[0] = static_cast<std::uint8_t>(argb >> 16);
+            out[1] = static_cast<std::uint8_t>(argb >> 8);
+            out[2] = static_cast<std::uint8_t>(argb);
+            out[3] = static_cast<std::uint8_t>(argb >> 24);
+        }
     }
     bitmap->markChanged();
     paintedColor_ = color.value();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "haxe/Log.h"
 
 namespace flixel::text {
 
@@ -54,7 +57,9 @@ struct Canvas {
 std::vector<Offset> borderOffsets(FlxTextBorderStyle style, double size, double quality) {
     std::vector<Offset> offsets;
     if (style == FlxTextBorderStyle::NONE || !(size > 0)) return offsets;
-    const int steps = std::max(1, static_cast<int>(std::lround(size * std::max(0.0, quality))));
+    size = std::min(size, TextPainter::maxBorderSize);
+    const double wanted = size * (std::isfinite(quality) ? std::clamp(quality, 0.0, 1.0e3) : 1.0);
+    const int steps = std::clamp(static_cast<int>(std::lround(std::min(wanted, 256.0))), 1, 256);
     for (int step = 1; step <= steps; ++step) {
         const int d = static_cast<int>(std::lround(size * step / steps));
         switch (style) {
@@ -95,7 +100,8 @@ void drawCopy(Canvas& canvas, const TextLayout& layout, FontFace& font, Offset o
             const int left = origin.x + placed.x + glyph.left;
             const int top = origin.y + line.baseline - glyph.top;
             for (int y = 0; y < glyph.height; ++y) {
-                const std::uint8_t* row = &page.coverage[(glyph.atlasY + y) * page.size + glyph.atlasX];
+                const std::uint8_t* row =
+                    &page.coverage[static_cast<std::size_t>(glyph.atlasY + y) * page.side + glyph.atlasX];
                 for (int x = 0; x < glyph.width; ++x)
                     if (row[x] != 0) canvas.blend(left + x, top + y, color, row[x] / 255.0f);
             }
@@ -107,12 +113,16 @@ void drawCopy(Canvas& canvas, const TextLayout& layout, FontFace& font, Offset o
 
 int TextPainter::borderPadding(FlxTextBorderStyle style, double borderSize) {
     if (style == FlxTextBorderStyle::NONE || !(borderSize > 0)) return 0;
-    return static_cast<int>(std::ceil(borderSize));
+    return static_cast<int>(std::ceil(std::min(borderSize, maxBorderSize)));
 }
 
 TextImage TextPainter::paint(const TextLayout& layout, const TextPaint& paint, FontFace& font) {
     const int pad = borderPadding(paint.borderStyle, paint.borderSize);
-    Canvas canvas(layout.fieldWidth + 2 * pad, layout.fieldHeight + 2 * pad);
+    const int width = layout.fieldWidth + 2 * pad, height = layout.fieldHeight + 2 * pad;
+    if (width > maxSide || height > maxSide)
+        TRACE("text of " + std::to_string(width) + " x " + std::to_string(height) + " px is cut to " +
+              std::to_string(maxSide) + " px a side");
+    Canvas canvas(std::min(width, maxSide), std::min(height, maxSide));
     const auto borderOf = [&](std::size_t i) { return colorAt(paint.borderColors, i, 0); };
     const auto fillOf = [&](std::size_t i) { return 0xFF000000u | colorAt(paint.fillColors, i, 0xFFFFFFFF); };
     for (Offset offset : borderOffsets(paint.borderStyle, paint.borderSize, paint.borderQuality))

@@ -26,6 +26,10 @@ struct TextPaint {
 
 class TextPainter {
 public:
+    // A picture is cut to this many pixels a side, and a border to this size.
+    static constexpr int maxSide = 4096;
+    static constexpr double maxBorderSize = 256;
+
     // Empty pixels the border adds on every side of the field.
     static int borderPadding(FlxTextBorderStyle style, double borderSize);
 

@@ -67,7 +67,7 @@ FontFace::~FontFace() = default;
 
 void FontFace::selectSize(int pixelSize) {
     if (pixelSize == selectedSize_) return;
-    FT_Set_Pixel_Sizes(handles_->face, 0, static_cast<FT_UInt>(std::max(1, pixelSize)));
+    FT_Set_Pixel_Sizes(handles_->face, 0, static_cast<FT_UInt>(std::clamp(pixelSize, 1, maxPixelSize)));
     selectedSize_ = pixelSize;
 }
 
@@ -106,32 +106,36 @@ GlyphImage FontFace::rasterise(char32_t character, const GlyphStyle& style, Styl
 
 GlyphImage FontFace::pack(const std::uint8_t* rows, int pitch, int width, int height, StyleCache& cache) {
     GlyphImage image;
-    image.width = std::min(width, GlyphAtlasPage::size - glyphPadding);
-    image.height = std::min(height, GlyphAtlasPage::size - glyphPadding);
-    if (image.width <= 0 || image.height <= 0) {
-        image.width = image.height = 0;
-        return image;
-    }
-    if (cache.pages.empty()) cache.pages.emplace_back();
-    GlyphAtlasPage* page = &cache.pages.back();
-    if (page->cursorX + image.width + glyphPadding > GlyphAtlasPage::size) {
-        page->cursorX = 0;
-        page->cursorY += page->rowHeight + glyphPadding;
-        page->rowHeight = 0;
-    }
-    if (page->cursorY + image.height + glyphPadding > GlyphAtlasPage::size) {
-        page = &cache.pages.emplace_back();
+    if (width <= 0 || height <= 0) return image;
+    image.width = width;
+    image.height = height;
+    GlyphAtlasPage* page = nullptr;
+    if (width + glyphPadding > GlyphAtlasPage::standardSide ||
+        height + glyphPadding > GlyphAtlasPage::standardSide) {
+        page = &cache.pages.emplace_back(std::max(width, height));
+        page->cursorY = page->side;  // full: nothing else goes on it
+    } else {
+        if (cache.pages.empty() || cache.pages.back().side != GlyphAtlasPage::standardSide ||
+            cache.pages.back().cursorY >= GlyphAtlasPage::standardSide)
+            cache.pages.emplace_back();
+        page = &cache.pages.back();
+        if (page->cursorX + width + glyphPadding > page->side) {
+            page->cursorX = 0;
+            page->cursorY += page->rowHeight + glyphPadding;
+            page->rowHeight = 0;
+        }
+        if (page->cursorY + height + glyphPadding > page->side) page = &cache.pages.emplace_back();
+        image.atlasX = page->cursorX;
+        image.atlasY = page->cursorY;
+        page->cursorX += width + glyphPadding;
+        page->rowHeight = std::max(page->rowHeight, height);
     }
     image.page = static_cast<int>(cache.pages.size()) - 1;
-    image.atlasX = page->cursorX;
-    image.atlasY = page->cursorY;
-    for (int y = 0; y < image.height; ++y) {
+    for (int y = 0; y < height; ++y) {
         const std::uint8_t* source = pitch >= 0 ? rows + y * pitch : rows + (height - 1 - y) * -pitch;
-        std::copy_n(source, image.width,
-                    &page->coverage[(image.atlasY + y) * GlyphAtlasPage::size + image.atlasX]);
+        std::copy_n(source, width,
+                    &page->coverage[static_cast<std::size_t>(image.atlasY + y) * page->side + image.atlasX]);
     }
-    page->cursorX += image.width + glyphPadding;
-    page->rowHeight = std::max(page->rowHeight, image.height);
     return image;
 }
 

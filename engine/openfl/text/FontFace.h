@@ -27,10 +27,13 @@ struct GlyphImage {
     int page = 0;
 };
 
-// 8-bit coverage pages that glyphs are packed into, row by row.
+// 8-bit coverage pages that glyphs are packed into, row by row; a glyph too big for a page gets its own.
 struct GlyphAtlasPage {
-    static constexpr int size = 512;
-    std::vector<std::uint8_t> coverage = std::vector<std::uint8_t>(size * size, 0);
+    static constexpr int standardSide = 512;
+    explicit GlyphAtlasPage(int side = standardSide)
+        : side(side), coverage(static_cast<std::size_t>(side) * side, 0) {}
+    int side;
+    std::vector<std::uint8_t> coverage;
     int cursorX = 0, cursorY = 0, rowHeight = 0;
 };
 
@@ -43,6 +46,9 @@ struct GlyphStyle {
 
 class FontFace {
 public:
+    // Larger sizes are drawn at this one.
+    static constexpr int maxPixelSize = 2048;
+
     // Opens a font file; logs and returns nullptr when FreeType cannot read it.
     static std::shared_ptr<FontFace> open(const std::filesystem::path& file);
     // The face of a file, opened once and kept for every text that uses it (a failure is retried next time).
