@@ -139,9 +139,11 @@ FlxText& FlxText::applyMarkup(const std::string& input, const std::vector<FlxTex
         formats.push_back(&rule.format);
     }
     const MarkedText marked = parseMarkup(decodeUtf8(input), markers);
-    formats_.clear();
-    for (const auto& range : marked.ranges)
-        formats_.push_back({*formats[range.rule], range.start, range.end});
+    std::vector<RangeFormat> ranged;
+    for (const auto& range : marked.ranges) ranged.push_back({*formats[range.rule], range.start, range.end});
+    // Song play applies the same markup every frame: nothing to repaint when nothing changed.
+    if (marked.text == codepoints_ && ranged == formats_) return *this;
+    formats_ = std::move(ranged);
     codepoints_ = marked.text;
     text_ = encodeUtf8(marked.text);
     regenerate();

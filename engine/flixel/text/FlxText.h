@@ -77,6 +77,7 @@ private:
     struct RangeFormat {
         FlxTextFormat format;
         std::size_t start, end;
+        bool operator==(const RangeFormat&) const = default;
     };
 
     void regenerate();

@@ -19,6 +19,8 @@ struct FlxTextFormat {
     std::optional<bool> bold;
     std::optional<bool> italic;
     std::optional<util::FlxColor> borderColor;
+
+    bool operator==(const FlxTextFormat&) const = default;
 };
 
 // One markup rule: a one-character marker whose pairs enclose the text the format applies to.
