@@ -161,8 +161,9 @@ bool FlxSprite::buildWorldQuad(WorldQuad& quad) const {
     for (int i = 0; i < 4; ++i) {
         const double fx = mirrorX ? frameWidth - cornersX[i] : cornersX[i];
         const double fy = mirrorY ? frameHeight - cornersY[i] : cornersY[i];
-        const double sx = (fx - origin.x) * scale.x;
-        const double sy = (fy - origin.y) * scale.y;
+        double sx = (fx - origin.x) * scale.x;
+        double sy = (fy - origin.y) * scale.y;
+        shapeCorner(sx, sy);
         quad.x[i] = sx * cosA - sy * sinA + baseX;
         quad.y[i] = sx * sinA + sy * cosA + baseY;
     }

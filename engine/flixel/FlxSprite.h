@@ -118,6 +118,13 @@ public:
     // Appends this sprite's quad to one camera's draw list (nothing when off that camera's view).
     void drawOnCamera(FlxCamera& camera) const;
 
+protected:
+    // Reshapes one corner after scaling and before rotation, relative to the origin (a skew).
+    virtual void shapeCorner(double& sx, double& sy) const {
+        (void)sx;
+        (void)sy;
+    }
+
 private:
     // The sprite's four corners in the world, with texture coordinates and colour, before any camera.
     struct WorldQuad {

@@ -10,6 +10,7 @@
 #include "haxe/Timer.h"
 #include "headless/HeadlessHost.h"
 #include "lime/system/MainThread.h"
+#include "openfl/Lib.h"
 
 using flixel::FlxG;
 using flixel::system::FlxHooks;
@@ -120,4 +121,48 @@ TEST_F(FrameLoop, PlatformTimersFireOnceWhenDueAndSurviveSwitches) {
     EXPECT_EQ(fired, 1);
     host.step(1);
     EXPECT_EQ(fired, 1);
+}
+
+namespace {
+
+// A real (not virtual) clock whose time the test sets, so focus rules apply.
+class ManualClock : public backend::Clock {
+public:
+    double now() const override { return now_; }
+    void waitUntil(double) override {}
+    bool isVirtual() const override { return false; }
+    double now_ = 0;
+};
+
+}  // namespace
+
+TEST_F(FrameLoop, LosingFocusPausesUpdatesAndTheGapNeverReachesElapsed) {
+    auto clock = std::make_unique<ManualClock>();
+    auto* time = clock.get();
+    lime::app::Application app(backend::createNullVideo(1280, 720), std::move(clock));
+    auto game = std::make_shared<flixel::FlxGame>(
+        1280, 720, [] { return std::make_shared<Recorder>(); }, 1, 120, 120);
+    openfl::Lib::current->addChild(game);
+    std::vector<bool> focusSeen;
+    FlxHooks::onFocusChange("test", [&](bool focused) { focusSeen.push_back(focused); });
+    FlxG::fixedTimestep = false;
+    const auto frameAt = [&](double t) {
+        time->now_ = t;
+        app.frame();
+    };
+    frameAt(0.01);
+    app.stage()->dispatchEvent(openfl::events::Event("deactivate"));
+    frameAt(0.02);
+    frameAt(5);
+    EXPECT_TRUE(game->paused());
+    app.stage()->dispatchEvent(openfl::events::Event("activate"));
+    frameAt(5.01);
+    EXPECT_EQ(recorder()->steps.size(), 2u);
+    EXPECT_NEAR(recorder()->steps.back(), 0.01, 1e-9);
+    EXPECT_EQ(focusSeen, (std::vector<bool>{false, true}));
+
+    FlxG::fullscreen = true;
+    frameAt(5.02);
+    EXPECT_TRUE(app.video().fullscreen());
+    openfl::Lib::current->removeChild(game);
 }

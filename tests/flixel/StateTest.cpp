@@ -6,6 +6,7 @@
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
+#include "flixel/FlxSprite.h"
 #include "flixel/FlxState.h"
 #include "flixel/FlxSubState.h"
 #include "flixel/system/FlxHooks.h"
@@ -162,4 +163,20 @@ TEST_F(States, ResetStateBuildsANewInstanceOfTheRegisteredClass) {
     FlxG::resetState();
     host.frames(1);
     EXPECT_EQ(FlxG::state(), plain);
+}
+
+TEST_F(States, ASubStateDrawsItsBackgroundOverTheParentUnlessTheParentHides) {
+    headless::HeadlessHost host([] { return std::make_shared<Screen>("parent"); });
+    auto parent = FlxG::state();
+    auto block = std::make_shared<flixel::FlxSprite>(10, 10);
+    block->makeGraphic(20, 20);
+    parent->add(block);
+    host.frames(1);
+    EXPECT_EQ(FlxG::game->lastQuadCount(), 2u);  // camera background and the block
+    parent->openSubState(std::make_shared<flixel::FlxSubState>(0x80FF0000));
+    host.frames(1);
+    EXPECT_EQ(FlxG::game->lastQuadCount(), 3u);  // ...and the sub-state's rectangle
+    parent->persistentDraw = false;
+    host.frames(1);
+    EXPECT_EQ(FlxG::game->lastQuadCount(), 2u);
 }
