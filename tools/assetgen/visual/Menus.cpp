@@ -162,23 +162,25 @@ Image menuItem(const std::string& text, bool white, int frame) {
     return canvas.toImage();
 }
 
+// The lock and the arrows sit at the left end of their frames: the menu places the difficulty and the
+// lock by the frames' left edges, and the frames are wide.
 Image campaignPiece(const std::string& what, bool pushed) {
     Canvas canvas(320, 100);
     cairo_t* cr = canvas.cr();
     if (what == "lock") {
         cairo_new_path(cr);
-        cairo_arc(cr, 160, 42, 22, M_PI, 2 * M_PI);
+        cairo_arc(cr, 60, 42, 22, M_PI, 2 * M_PI);
         setColour(cr, rgb(0xC8C8D0));
         cairo_set_line_width(cr, 10);
         cairo_stroke(cr);
         cairo_new_path(cr);
-        roundedRect(cr, 128, 42, 64, 48, 8);
+        roundedRect(cr, 28, 42, 64, 48, 8);
         fillAndOutline(cr, rgb(0xF0C040), rgb(0x3A2A00), 5);
         return canvas.toImage();
     }
     if (what == "left" || what == "right") {
         double squash = pushed ? 0.75 : 1.0;
-        cairo_translate(cr, 160, 50);
+        cairo_translate(cr, 60, 50);
         cairo_scale(cr, squash, 1.0 / squash * (pushed ? 0.85 : 1));
         cairo_new_path(cr);
         double d = what == "left" ? -1 : 1;
@@ -243,6 +245,9 @@ Image laughingPlayer(int pose) {
     p.elbowLeft = 1.4;
     p.elbowRight = -1.2;
     drawFigure(canvas.cr(), bf.style, p, 250, 480, 420);
+    TextStyle ha = boldText(54, 0xFFE27A, 7);
+    drawTextCentred(canvas.cr(), "HA", pose % 2 ? 400 : 390, pose % 2 ? 90 : 110, ha);
+    if (pose % 2) drawTextCentred(canvas.cr(), "HA", 95, 150, ha);
     return canvas.toImage();
 }
 
