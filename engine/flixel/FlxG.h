@@ -11,6 +11,7 @@
 #include "flixel/math/FlxRect.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxSave.h"
 
 namespace flixel {
@@ -43,6 +44,8 @@ public:
     static std::shared_ptr<FlxCamera> camera;
     static system::frontEnds::CameraFrontEnd cameras;
     static system::frontEnds::BitmapFrontEnd bitmap;
+    // Music, sounds, master volume and mute.
+    static system::frontEnds::SoundFrontEnd sound;
     static math::FlxRandom random;
     // The save slot: the game object binds "flixel" when it is made; every slot is written at exit.
     static util::FlxSave save;
