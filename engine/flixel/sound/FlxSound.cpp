@@ -110,13 +110,9 @@ void FlxSound::fadeVolume(double from, double to, double duration, tweens::Tween
     tweens::TweenOptions options;
     options.onComplete = std::move(onComplete);
     const std::weak_ptr<FlxSound> weak = self();
-    fade_ = std::make_shared<tweens::misc::NumTween>(
-        from, to, duration, std::move(options),
-        [weak](double value) {
-            if (const auto sound = weak.lock()) sound->volume = value;
-        },
-        tweens::FlxTween::globalManager);
-    fade_->start();
+    fade_ = tweens::FlxTween::num(from, to, duration, std::move(options), [weak](double value) {
+        if (const auto sound = weak.lock()) sound->volume = value;
+    });
 }
 
 FlxSound::Time::operator double() const {
