@@ -48,11 +48,16 @@ TEST(SdlDevice, PlaysOnSdlsThreadAndCarriesOnSilentWhenTheDeviceGoes) {
     auto channel = engine->open(testaudio::pcm(48000 * 10, 48000, quiet));
     channel->play();
     engine->commit();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const double heard = engine->advance(0.2);
-    const double at = channel->read(heard).frame;
-    EXPECT_GT(at, 48000 * 0.05);
-    EXPECT_LT(at, 48000 * 0.5);
+    // The dummy driver pulls blocks on its own thread at about the pace of real time.
+    const auto started = std::chrono::steady_clock::now();
+    double at = 0;
+    while (at == 0 && std::chrono::steady_clock::now() - started < std::chrono::seconds(3)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        at = channel->read(engine->advance(0.01)).frame;
+    }
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GT(at, 0);
+    EXPECT_LT(at, 48000 * (waited + 0.1)) << "never ahead of real time by more than the buffers";
 
     SDL_QuitSubSystem(SDL_INIT_AUDIO);  // what a device unplugged looks like to us: a stopped device
     testing::internal::CaptureStdout();

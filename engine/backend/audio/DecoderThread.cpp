@@ -46,7 +46,12 @@ void DecoderThread::run() {
         hold.unlock();
         const bool busy = fillRound();
         hold.lock();
-        if (!busy && !woken_) wakeUp_.wait_for(hold, kIdleRest, [this] { return stopping_ || woken_; });
+        const auto wanted = [this] { return stopping_ || woken_; };
+        if (sources_.empty()) {
+            wakeUp_.wait(hold, wanted);  // nothing streams: sleep until something does
+        } else if (!busy) {
+            wakeUp_.wait_for(hold, kIdleRest, wanted);
+        }
         woken_ = false;
     }
 }
