@@ -33,7 +33,11 @@ void keepLoadedLibraries() {
 class SdlVideo : public VideoDevice {
 public:
     SdlVideo(const WindowSettings& settings, bool offscreen) : offscreen_(offscreen) {
-        if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (offscreen) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            // The hidden window never gets focus; pads must still be heard.
+            SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        }
         if (SDL_InitSubSystem(kSubsystems) != 0)
             throw std::runtime_error(std::string("the display could not be opened: ") + SDL_GetError());
         initialised_ = true;
@@ -235,10 +239,6 @@ std::unique_ptr<VideoDevice> createOffscreenVideo(int width, int height) {
         TRACE(std::string("no offscreen GL, drawing skipped: ") + error.what());
         return nullptr;
     }
-}
-
-bool showErrorMessageBox(const std::string& title, const std::string& text) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 
 }  // namespace backend

@@ -60,8 +60,3 @@ std::unique_ptr<VideoDevice> createOffscreenVideo(int width, int height);
 std::unique_ptr<VideoDevice> createNullVideo(int width, int height);
 
 }  // namespace backend
-
-namespace backend {
-// A message box with an OK button (no owner window); false when no display can show one.
-bool showErrorMessageBox(const std::string& title, const std::string& text);
-}  // namespace backend
