@@ -121,9 +121,11 @@ CharacterSheet daddy() {
     c.style.hair = rgb(0x1C1426);
     c.style.trousers = rgb(0x4A2C63);
     c.style.hairdo = Hairdo::Slick;
-    c.style.bodyWidth = 1.2;
-    c.style.headScale = 0.85;
-    c.style.armLength = 1.15;
+    c.style.bodyWidth = 1.1;
+    c.style.headScale = 0.95;
+    c.style.armLength = 1.25;
+    c.style.longerLegs = 0.45;
+    c.style.longerBody = 0.15;
     c.style.facing = 1;
     // Every animation loops, so the poses come back to where they started.
     c.animations = {
@@ -204,7 +206,10 @@ FigureStyle motherStyle(bool coat) {
     s.trousers = rgb(0x5A2548);
     s.hairdo = Hairdo::Long;
     s.facing = 1;
-    s.headScale = 0.85;
+    s.headScale = 0.95;
+    s.armLength = 1.2;
+    s.longerLegs = 0.45;
+    s.longerBody = 0.1;
     s.winterCoat = coat;
     return s;
 }
@@ -233,9 +238,11 @@ CharacterSheet monster(const std::string& key, bool winter) {
     c.style.headwear = winter ? Headwear::Beanie : Headwear::Horns;
     c.style.accent = rgb(0xC8283C);
     c.style.body = Body::Monster;
-    c.style.armLength = 1.35;
-    c.style.bodyWidth = 1.1;
+    c.style.armLength = 1.5;
+    c.style.bodyWidth = 1.15;
     c.style.headScale = 1.05;
+    c.style.longerLegs = 0.35;
+    c.style.longerBody = 0.2;
     c.style.facing = 1;
     c.style.winterCoat = winter;
     if (winter) {
@@ -269,8 +276,11 @@ CharacterSheet parents() {
     c.style.hairdo = Hairdo::Slick;
     c.style.headwear = Headwear::Beanie;
     c.style.winterCoat = true;
-    c.style.bodyWidth = 1.2;
-    c.style.headScale = 0.85;
+    c.style.bodyWidth = 1.15;
+    c.style.headScale = 0.95;
+    c.style.armLength = 1.2;
+    c.style.longerLegs = 0.35;
+    c.style.longerBody = 0.1;
     c.style.facing = 1;
     c.partner = motherStyle(true);
     c.partner.accent = rgb(0xFFFFFF);
@@ -295,6 +305,7 @@ CharacterSheet pico() {
     c.style.hair = rgb(0xD2691E);
     c.style.trousers = rgb(0x3C4A2A);
     c.style.hairdo = Hairdo::Spiky;
+    c.style.longerLegs = 0.1;
     c.style.facing = -1;  // drawn facing left; the game mirrors it
     // Offsets of the animation each prefix plays as the opponent; the sheet is drawn in the words' direction.
     c.animations = {
@@ -320,6 +331,7 @@ CharacterSheet senpai() {
     c.style.facing = 1;
     c.style.outline = 0.02;
     c.style.headScale = 1.2;
+    c.style.longerLegs = 0.12;
     c.animations = {
         {"Senpai Idle", 12, 0, 0, Move::Idle, 3},
         {"SENPAI UP NOTE", 4, 5, 37, Move::SingUp, 2},

@@ -21,7 +21,7 @@ bool liesDown(const CharacterSheet& sheet) {
 
 // Half the width an arm stretched out sideways needs, from the figure's middle.
 double reach(const FigureStyle& style, double height) {
-    return (0.14 * style.bodyWidth + 0.3 * style.armLength + 0.08) * height;
+    return (0.14 * style.bodyWidth + 0.3 * style.armLength + 0.08) * height / statureOf(style);
 }
 
 double innerWidth(const CharacterSheet& sheet) {
@@ -33,7 +33,9 @@ double innerWidth(const CharacterSheet& sheet) {
 }
 
 // Room above the head for a raised arm, a hat and a small jump; the feet near the bottom.
-double innerHeight(const CharacterSheet& sheet) { return 1.18 * sheet.figureHeight; }
+double innerHeight(const CharacterSheet& sheet) {
+    return 1.18 * sheet.figureHeight;
+}
 
 double rawOffsetX(const CharacterSheet& sheet, const CharacterAnimation& a) {
     return (sheet.mirrored ? -a.offsetX : a.offsetX) / sheet.pixelScale;

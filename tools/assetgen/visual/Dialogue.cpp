@@ -103,7 +103,8 @@ Image portrait(const FigureStyle& base, double centreX, int frame, int slideFrom
     pose.mouth = 0.0;
     pose.armLeft = -0.1;
     pose.armRight = 0.1;
-    drawFigure(p.cr(), style, pose, x, 190, 160);
+    double height = 160 * statureOf(style);
+    drawFigure(p.cr(), style, pose, x, 57 + headHeightOf(style) * height, height);
     Image image = p.done();
     outlinePixels(image, 0x2A1A2A);
     return image;

@@ -55,16 +55,21 @@ struct Painter {
 
     void glowHalo() const {
         if (pose.glow <= 0 || !pose.halo) return;
-        cairo_pattern_t* halo = cairo_pattern_create_radial(0, -0.5, 0.05, 0, -0.5, 0.75);
+        double cy = -0.5 * (1 + lift());
+        cairo_pattern_t* halo = cairo_pattern_create_radial(0, cy, 0.05, 0, cy, 0.75);
         cairo_pattern_add_color_stop_rgba(halo, 0, 1, 1, 1, 0.8 * pose.glow * pose.alpha);
         cairo_pattern_add_color_stop_rgba(halo, 1, 1, 1, 1, 0);
         cairo_set_source(cr, halo);
-        cairo_arc(cr, 0, -0.5, 0.75, 0, 2 * M_PI);
+        cairo_arc(cr, 0, cy, 0.75, 0, 2 * M_PI);
         cairo_fill(cr);
         cairo_pattern_destroy(halo);
     }
 
-    double hipY() const { return style.sitting ? -0.26 : -0.34; }
+    double hipY() const { return (style.sitting ? -0.26 : -0.34) - style.longerLegs; }
+    double lift() const { return style.longerLegs + style.longerBody; }
+
+    // Everything above the hips is drawn in the basic build's place, then lifted onto the longer legs.
+    void liftUpperBody() const { cairo_translate(cr, 0, -lift()); }
 
     // The feet stay planted; the hips follow the upper body's lean.
     void legs() const {
@@ -120,7 +125,7 @@ struct Painter {
             default:
                 break;
         }
-        double bottom = style.winterCoat ? -0.24 : -0.3;
+        double bottom = (style.winterCoat ? -0.24 : -0.3) + style.longerBody;
         double top = -0.65;
         double half = (style.body == Body::Monster ? 0.17 : 0.14) * bw;
         roundedRect(cr, -half, top, 2 * half, bottom - top, 0.06);
@@ -529,11 +534,20 @@ struct Painter {
 
 }  // namespace
 
+double statureOf(const FigureStyle& style) {
+    return 1 + style.longerLegs + style.longerBody;
+}
+
+double headHeightOf(const FigureStyle& style) {
+    return (0.63 + style.longerLegs + style.longerBody + 0.168 * style.headScale) / statureOf(style);
+}
+
 void drawFigure(cairo_t* cr, const FigureStyle& style, const Pose& pose, double footX, double footY,
                 double height) {
     cairo_save(cr);
     cairo_translate(cr, footX, footY);
-    cairo_scale(cr, height, height);
+    double unit = height / statureOf(style);
+    cairo_scale(cr, unit, unit);
     cairo_translate(cr, pose.dx, pose.dy);
     cairo_rotate(cr, pose.fall);
     double squash = 1 - 0.28 * pose.squash + 0.05 * pose.stretch;
@@ -542,10 +556,12 @@ void drawFigure(cairo_t* cr, const FigureStyle& style, const Pose& pose, double 
     painter.glowHalo();
     cairo_save(cr);
     painter.leanUpperBody();
+    painter.liftUpperBody();
     painter.hairBack();
     cairo_restore(cr);
     painter.legs();
     painter.leanUpperBody();
+    painter.liftUpperBody();
     painter.torso();
     painter.scarf();
     painter.head();

@@ -20,6 +20,8 @@ struct FigureStyle {
     double headScale = 1.0;
     double bodyWidth = 1.0;
     double armLength = 1.0;
+    double longerLegs = 0;  // extra leg length, in head-and-body units: tall characters stay slim
+    double longerBody = 0;  // extra torso length, likewise
     Headwear headwear = Headwear::None;
     Hairdo hairdo = Hairdo::Short;
     Body body = Body::Person;
@@ -56,6 +58,11 @@ struct Pose {
     bool angry = false;  // frowning brows and red cheeks
     double alpha = 1.0;
 };
+
+// How much taller than one unit the figure stands (1 for the basic build).
+double statureOf(const FigureStyle& style);
+// The head's centre above the feet, as a fraction of the figure's whole height.
+double headHeightOf(const FigureStyle& style);
 
 // Draws the figure with its feet's centre at (footX, footY), `height` pixels tall.
 void drawFigure(cairo_t* cr, const FigureStyle& style, const Pose& pose, double footX, double footY,

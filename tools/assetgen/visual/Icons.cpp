@@ -52,9 +52,10 @@ void drawBust(cairo_t* cr, const FigureStyle& style, Mood mood, double size, dou
               bool angry = false) {
     Pose pose = moodPose(mood);
     pose.angry = angry;
-    double height = size / (0.16 * style.headScale) * 0.3;
-    double headCentreY = 0.63 + 0.17 * style.headScale;
-    drawFigure(cr, facingRight(style), pose, x + size / 2, y + size * 0.5 + headCentreY * height, height);
+    double unit = size / (0.16 * style.headScale) * 0.3;
+    double height = unit * statureOf(style);
+    drawFigure(cr, facingRight(style), pose, x + size / 2, y + size * 0.5 + headHeightOf(style) * height,
+               height);
 }
 
 Image smoothIcon(const FigureStyle& style, Mood mood) {
