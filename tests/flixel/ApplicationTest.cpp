@@ -57,3 +57,15 @@ TEST(Application, TheDisplayRootDeliversAddedToStageInsideAddChild) {
     openfl::Lib::current->removeChild(main);
     EXPECT_EQ(main->stage(), nullptr);
 }
+
+TEST(Application, AHeadlessRunGetsAnOffscreenOrNullDisplayAndAVirtualClock) {
+    setenv("CORVANTA_HEADLESS", "1", 1);
+    backend::WindowSettings settings;
+    settings.width = 640;
+    settings.height = 360;
+    auto app = lime::app::Application::open(settings);
+    EXPECT_TRUE(app->headless());
+    EXPECT_FALSE(app->video().hasDisplay());
+    EXPECT_EQ(app->stage()->stageWidth, 640);
+    EXPECT_EQ(openfl::Lib::current->stage(), app->stage().get());
+}

@@ -148,3 +148,10 @@ TEST(SpriteGroup, MembersFollowTheGroupsPositionAlphaAndFlags) {
     EXPECT_TRUE(group.setField("x", 0));
     EXPECT_EQ(first->x, 10);
 }
+
+TEST(Group, AddGivesBackTheMembersOwnType) {
+    flixel::FlxGroup group;
+    std::shared_ptr<FlxSprite> sprite = group.add(std::make_shared<FlxSprite>(3, 4));
+    EXPECT_EQ(sprite->x, 3);
+    EXPECT_EQ(group.members[0], sprite);
+}

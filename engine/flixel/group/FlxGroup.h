@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
         }
         if (maxSize > 0 && length() >= maxSize) return object;
         members.push_back(object);
+        return object;
+    }
+    // The same, giving back the object's own type (auto sprite = add(std::make_shared<FlxSprite>())).
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
+    std::shared_ptr<U> add(std::shared_ptr<U> object) {
+        add(Member(object));
         return object;
     }
     // Puts the object at `position` (a null slot there is filled, else the rest move up).

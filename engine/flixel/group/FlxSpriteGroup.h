@@ -95,6 +95,11 @@ public:
         refreshSize();
         return sprite;
     }
+    template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
+    std::shared_ptr<U> add(std::shared_ptr<U> sprite) {
+        add(Member(sprite));
+        return sprite;
+    }
     Member insert(int position, Member sprite) {
         if (!sprite || group.contains(sprite)) return sprite;
         preAdd(*sprite);

@@ -1,5 +1,7 @@
 #include "lime/app/Application.h"
 
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "haxe/Timer.h"
@@ -38,6 +40,20 @@ Application::~Application() {
 
 Application* Application::current() {
     return currentApplication;
+}
+
+bool Application::headlessRequested() {
+    const char* value = std::getenv("CORVANTA_HEADLESS");
+    return value && *value && std::string_view(value) != "0";
+}
+
+std::unique_ptr<Application> Application::open(const backend::WindowSettings& settings) {
+    if (!headlessRequested())
+        return std::make_unique<Application>(backend::createWindowVideo(settings),
+                                             std::make_unique<backend::MonotonicClock>());
+    auto video = backend::createOffscreenVideo(settings.width, settings.height);
+    if (!video) video = backend::createNullVideo(settings.width, settings.height);
+    return std::make_unique<Application>(std::move(video), std::make_unique<backend::VirtualClock>());
 }
 
 int Application::exec() {

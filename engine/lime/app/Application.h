@@ -22,6 +22,12 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // The application for this run: with CORVANTA_HEADLESS set, offscreen GL (or no renderer when the
+    // machine has none) at the window's size and a virtual clock that jumps one frame per frame; else
+    // the SDL window and the monotonic clock. Throws when the window cannot be opened.
+    static std::unique_ptr<Application> open(const backend::WindowSettings& settings);
+    static bool headlessRequested();
+
     // The running application, or null.
     static Application* current();
 
