@@ -12,28 +12,11 @@
 #include "flixel/graphics/FlxGraphic.h"
 #include "flixel/graphics/frames/FlxFramesCollection.h"
 #include "flixel/math/FlxRect.h"
+#include "flixel/util/FlxUnitValue.h"
 #include "flixel/util/FlxColor.h"
 #include "openfl/display/BlendMode.h"
 
 namespace flixel {
-
-// A double kept within [0, 1]: writes outside are clamped.
-class FlxUnitValue {
-public:
-    FlxUnitValue(double value = 1) { *this = value; }
-    FlxUnitValue& operator=(double value) {
-        value_ = value < 0 ? 0 : (value > 1 ? 1 : (value == value ? value : 0));
-        return *this;
-    }
-    operator double() const { return value_; }
-    FlxUnitValue& operator+=(double d) { return *this = value_ + d; }
-    FlxUnitValue& operator-=(double d) { return *this = value_ - d; }
-    FlxUnitValue& operator*=(double d) { return *this = value_ * d; }
-    FlxUnitValue& operator/=(double d) { return *this = value_ / d; }
-
-private:
-    double value_ = 1;
-};
 
 // A tint colour: the alpha byte of an assigned colour is ignored, reads give 0xFF and the RGB.
 class FlxTintValue {
