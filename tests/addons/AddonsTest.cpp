@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/addons/display/FlxBackdrop.h"
 #include "flixel/addons/display/FlxGridOverlay.h"
+#include "flixel/addons/display/FlxSkewedSprite.h"
 #include "flixel/addons/effects/FlxTrail.h"
 #include "flixel/ui/FlxBar.h"
 #include "headless/HeadlessHost.h"
@@ -123,4 +126,29 @@ TEST_F(Addons, TrailKeepsSnapshotsEveryDelayUpdatesAndFadesOlderCopies) {
     const auto alphaOf = [&](std::size_t quad) { return camera.drawList.vertices[before + quad * 4].a; };
     EXPECT_NEAR(alphaOf(3), 0.3 * 255, 1);
     EXPECT_NEAR(alphaOf(0), (0.3 - 3 * 0.069) * 255, 1);
+}
+
+TEST_F(Addons, ASkewedSpriteSlantsItsPicture) {
+    flixel::addons::display::FlxSkewedSprite note;
+    note.loadGraphic(picture(20, 10));
+    auto& camera = *FlxG::camera;
+    const auto corners = [&] {
+        camera.beginDraw();
+        const std::size_t before = camera.drawList.vertices.size();
+        note.draw();
+        return std::vector<backend::Vertex>(camera.drawList.vertices.begin() + before,
+                                            camera.drawList.vertices.end());
+    };
+    const auto straight = corners();
+    ASSERT_EQ(straight.size(), 4u);
+    EXPECT_EQ(straight[0].x, straight[3].x);
+    note.skew.x = 45;  // the bottom edge moves right of the top edge by the height
+    const auto slanted = corners();
+    ASSERT_EQ(slanted.size(), 4u);
+    EXPECT_NEAR(slanted[3].x - slanted[0].x, 10, 1e-3);
+    EXPECT_NEAR(slanted[2].x - slanted[1].x, 10, 1e-3);
+    EXPECT_NEAR(slanted[0].y, straight[0].y, 1e-3);
+    note.skew = {0, 45};  // the right edge moves down by the width
+    const auto tilted = corners();
+    EXPECT_NEAR(tilted[1].y - tilted[0].y, 20, 1e-3);
 }

@@ -11,6 +11,9 @@ public:
 
     // Degrees: x slants the picture sideways by height, y slants it up or down by width.
     math::FlxPoint skew;
+
+protected:
+    void shapeCorner(double& sx, double& sy) const override;
 };
 
 }  // namespace flixel::addons::display
