@@ -40,7 +40,7 @@ void FlxState::applySubStateRequest() {
     subStateRequested_ = false;
     auto next = std::move(requestedSubState_);
     requestedSubState_ = nullptr;
-    if (subState) {
+    if (subState && subState != next) {
         auto closing = std::move(subState);
         subState = nullptr;
         if (closing->closeCallback) closing->closeCallback();
@@ -51,7 +51,11 @@ void FlxState::applySubStateRequest() {
     next->parent_ = this;
     // The pause menu must not take the key that opened it.
     if (!persistentUpdate) system::FlxHooks::runInputReset();
-    next->create();
+    // A sub-state kept (not destroyed) and opened again is not created a second time.
+    if (!next->created_) {
+        next->created_ = true;
+        next->create();
+    }
     if (next->openCallback) next->openCallback();
 }
 

@@ -55,6 +55,7 @@ public:
 private:
     void applySubStateRequest();
 
+    bool created_ = false;
     std::shared_ptr<FlxSubState> requestedSubState_;
     bool subStateRequested_ = false;
 };

@@ -180,3 +180,22 @@ TEST_F(States, ASubStateDrawsItsBackgroundOverTheParentUnlessTheParentHides) {
     host.frames(1);
     EXPECT_EQ(FlxG::game->lastQuadCount(), 2u);
 }
+
+TEST_F(States, AKeptSubStateOpenedAgainIsNotCreatedTwice) {
+    headless::HeadlessHost host([] { return std::make_shared<Screen>("parent"); });
+    auto parent = FlxG::state();
+    parent->destroySubStates = false;
+    auto sub = std::make_shared<Overlay>();
+    parent->openSubState(sub);
+    host.frames(1);
+    parent->closeSubState();
+    host.frames(1);
+    EXPECT_FALSE(sub->destroyed());
+    parent->openSubState(sub);
+    host.frames(1);
+    parent->openSubState(sub);  // already open: stays open
+    host.frames(1);
+    EXPECT_EQ(parent->subState, sub);
+    EXPECT_FALSE(sub->destroyed());
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "sub create"), 1);
+}
