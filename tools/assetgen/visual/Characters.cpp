@@ -32,9 +32,22 @@ double innerWidth(const CharacterSheet& sheet) {
     return std::max({w + 0.3 * h, arms, liesDown(sheet) ? 1.3 * h : 0.0});
 }
 
-// Room above the head for a raised arm, a hat and a small jump; the feet near the bottom.
-double innerHeight(const CharacterSheet& sheet) {
-    return 1.18 * sheet.figureHeight;
+// How far above its feet an animation's drawing reaches, in figure heights: crouches and the fallen body
+// less, jumps and raised arms more. The frames are only as tall as the animations need.
+double reachAbove(Move move) {
+    switch (move) {
+        case Move::SingDown:
+        case Move::MissDown:
+            return 0.86;
+        case Move::DeadLoop:
+            return 0.45;
+        case Move::Hey:
+        case Move::Cheer:
+        case Move::DeadConfirm:
+            return 1.2;
+        default:
+            return 1.1;
+    }
 }
 
 double rawOffsetX(const CharacterSheet& sheet, const CharacterAnimation& a) {
@@ -64,8 +77,7 @@ Image drawFrame(const CharacterSheet& sheet, const FrameLayout& layout, const Ch
     bool pixel = sheet.pixelScale > 1;
     if (pixel) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     double footX = innerWidth(sheet) / 2 + rawOffsetX(sheet, animation) - layout.minOffsetX;
-    double footY =
-        innerHeight(sheet) - 0.04 * sheet.figureHeight + rawOffsetY(sheet, animation) - layout.minOffsetY;
+    double footY = layout.feetY + rawOffsetY(sheet, animation);
     drawCast(cr, sheet, pose, animation.variant, footX, footY);
     if (heart) drawHeart(cr, footX, footY - sheet.figureHeight * 0.45, sheet.figureHeight * 0.22);
     if (!pixel) return canvas.toImage();
@@ -107,18 +119,21 @@ void addSwayDance(Sheet& out, const CharacterSheet& sheet, const FrameLayout& la
 }  // namespace
 
 FrameLayout frameLayoutOf(const CharacterSheet& sheet) {
-    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+    double h = sheet.figureHeight;
+    double minX = 1e9, maxX = -1e9, feetY = 0;
     for (const auto& a : sheet.animations) {
         minX = std::min(minX, rawOffsetX(sheet, a));
         maxX = std::max(maxX, rawOffsetX(sheet, a));
-        minY = std::min(minY, rawOffsetY(sheet, a));
-        maxY = std::max(maxY, rawOffsetY(sheet, a));
+        feetY = std::max(feetY, reachAbove(a.move) * h - rawOffsetY(sheet, a));
     }
+    feetY += 0.03 * h;
+    double lowestFeet = 0;
+    for (const auto& a : sheet.animations) lowestFeet = std::max(lowestFeet, feetY + rawOffsetY(sheet, a));
     FrameLayout layout;
     layout.width = static_cast<int>(std::ceil(innerWidth(sheet) + maxX - minX));
-    layout.height = static_cast<int>(std::ceil(innerHeight(sheet) + maxY - minY));
+    layout.height = static_cast<int>(std::ceil(lowestFeet + 0.05 * h));
     layout.minOffsetX = minX;
-    layout.minOffsetY = minY;
+    layout.feetY = feetY;
     return layout;
 }
 

@@ -40,7 +40,8 @@ const CharacterSheet& characterSheet(const std::string& key);
 
 struct FrameLayout {
     int width, height;
-    double minOffsetX, minOffsetY;  // raw pixels, after mirroring
+    double minOffsetX;  // raw pixels, after mirroring
+    double feetY;       // where the feet stand in a frame of an animation whose offset is 0
 };
 FrameLayout frameLayoutOf(const CharacterSheet& sheet);
 

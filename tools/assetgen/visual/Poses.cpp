@@ -81,6 +81,7 @@ Pose lyingDown(int facing, double t) {
     double e = smooth(t);
     p.fall = fallSide * 1.45 * e;
     p.dx = -fallSide * 0.44 * e;  // keeps the body lying in the middle of the frame
+    p.dy = -0.17 * e;             // and on the floor: the turn about the feet would sink its front side
     p.squash = 0.25 * e;
     p.drain = t;
     p.eyesShut = t > 0.25;

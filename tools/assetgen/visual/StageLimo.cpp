@@ -49,16 +49,17 @@ Image sunset() {
     return canvas.toImage();
 }
 
-void limoBody(cairo_t* cr, double x, double y, double w, double h, Rgb paint, int wheelTurn) {
+// `roof` is where the body's top lies, as a share of the height; the singers stand on the near limo's roof.
+void limoBody(cairo_t* cr, double x, double y, double w, double h, Rgb paint, int wheelTurn, double roof) {
     cairo_new_path(cr);
-    roundedRect(cr, x, y + h * 0.25, w, h * 0.55, h * 0.2);
+    roundedRect(cr, x, y + h * roof, w, h * (0.8 - roof), h * 0.12);
     fillAndOutline(cr, paint, rgb(0x1A1420), h * 0.03);
     cairo_new_path(cr);
-    roundedRect(cr, x + w * 0.12, y + h * 0.05, w * 0.7, h * 0.3, h * 0.12);
+    roundedRect(cr, x + w * 0.12, y + h * (roof - 0.2), w * 0.7, h * 0.3, h * 0.12);
     fillAndOutline(cr, darker(paint, 0.15), rgb(0x1A1420), h * 0.03);
     for (int i = 0; i < 8; ++i) {
         cairo_new_path(cr);
-        roundedRect(cr, x + w * (0.14 + i * 0.085), y + h * 0.1, w * 0.07, h * 0.18, h * 0.04);
+        roundedRect(cr, x + w * (0.14 + i * 0.085), y + h * (roof - 0.15), w * 0.07, h * 0.18, h * 0.04);
         setColour(cr, rgb(0x2A2440));
         cairo_fill(cr);
     }
@@ -76,9 +77,9 @@ void limoBody(cairo_t* cr, double x, double y, double w, double h, Rgb paint, in
     }
 }
 
-Image limoFrame(int width, int height, Rgb paint, int frame, double bounce) {
+Image limoFrame(int width, int height, Rgb paint, int frame, double bounce, double roof) {
     Canvas canvas(width, height);
-    limoBody(canvas.cr(), 20, 10 + bounce * (frame % 2), width - 40, height - 20, paint, frame);
+    limoBody(canvas.cr(), 20, 10 + bounce * (frame % 2), width - 40, height - 20, paint, frame, roof);
     return canvas.toImage();
 }
 
@@ -148,14 +149,15 @@ void writeLimoStage(const std::filesystem::path& gameDir) {
     {
         Sheet sheet(2400, 300);
         sheet.addAnimation("background limo pink", 4, 4,
-                           [](int frame, int) { return limoFrame(2400, 300, rgb(0xF29AC8), frame, 4); });
+                           [](int frame, int) { return limoFrame(2400, 300, rgb(0xF29AC8), frame, 4, 0.3); });
         writeSparrow(gameDir, "limo/bgLimo", sheet);
     }
     writeDancers(gameDir);
     {
         Sheet sheet(2200, 300);
-        sheet.addAnimation("Limo stage", 4, 4,
-                           [](int frame, int) { return limoFrame(2200, 300, rgb(0xC85AA8), frame, 3); });
+        sheet.addAnimation("Limo stage", 4, 4, [](int frame, int) {
+            return limoFrame(2200, 300, rgb(0xC85AA8), frame, 3, 0.45);
+        });
         writeSparrow(gameDir, "limo/limoDrive", sheet);
     }
     writeImage(gameDir, "limo/fastCarLol", fastCar());

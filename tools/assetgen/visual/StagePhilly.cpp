@@ -81,8 +81,9 @@ Image duskSky() {
     return canvas.toImage();
 }
 
+// The rails and the street reach well below the singers' feet, so the camera never sees past them.
 Image platform() {
-    Canvas canvas(2400, 800);
+    Canvas canvas(2400, 1000);
     cairo_t* cr = canvas.cr();
     // The far platform with its roof posts, then the rails the train runs on.
     cairo_rectangle(cr, 0, 300, 2400, 120);
@@ -96,7 +97,7 @@ Image platform() {
     cairo_rectangle(cr, 0, 100, 2400, 30);
     setColour(cr, rgb(0x2E2A3A));
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, 420, 2400, 380);
+    cairo_rectangle(cr, 0, 420, 2400, 580);
     setColour(cr, rgb(0x3A3440));
     cairo_fill(cr);
     for (double x = 0; x < 2400; x += 60) {
@@ -140,12 +141,12 @@ Image train() {
 }
 
 Image street() {
-    Canvas canvas(2400, 800);
+    Canvas canvas(2400, 1000);
     cairo_t* cr = canvas.cr();
     cairo_rectangle(cr, 0, 440, 2400, 60);
     setColour(cr, rgb(0x8A8494));
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, 500, 2400, 300);
+    cairo_rectangle(cr, 0, 500, 2400, 500);
     setColour(cr, rgb(0x44404C));
     cairo_fill(cr);
     for (double x = 40; x < 2400; x += 260) {

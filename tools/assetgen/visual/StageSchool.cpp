@@ -97,9 +97,10 @@ Image petals(int frame, int frames) {
 Image fans(int frame, bool dissuaded) {
     PixelCanvas p(128, 40);
     static const unsigned kColours[4] = {0xF888B8, 0x88C8F8, 0xF8D878, 0xB888F8};
-    for (int i = 0; i < 4; ++i) {
+    // Small figures in a row along the bottom: the crowd stands well behind the singers.
+    for (int i = 0; i < 6; ++i) {
         FigureStyle style;
-        style.main = rgb(kColours[i]);
+        style.main = rgb(kColours[i % 4]);
         style.hair = rgb(i % 2 ? 0x6A3A2A : 0x2A2A3A);
         style.hairdo = i % 2 ? Hairdo::Ponytail : Hairdo::Long;
         style.outline = 0.04;
@@ -117,7 +118,7 @@ Image fans(int frame, bool dissuaded) {
             pose.armRight = 2.4 + pose.lean * 4;
             pose.mouth = 0.7;
         }
-        drawFigure(p.cr(), style, pose, 16 + i * 32, 39, 36);
+        drawFigure(p.cr(), style, pose, 11 + i * 21, 39, 26);
     }
     Image image = p.done();
     outlinePixels(image, 0x2A1A2A);
