@@ -42,7 +42,7 @@ FlxBackdrop::FlxBackdrop(std::shared_ptr<graphics::FlxGraphic> graphic, double s
 }
 
 void FlxBackdrop::draw() {
-    if (!visible || !exists || destroyed()) return;
+    if (!visible || !exists || destroyed() || alpha == 0) return;
     for (const auto& camera : drawCameras())
         if (camera && camera->visible && camera->exists) drawTiles(*camera);
 }
