@@ -43,15 +43,22 @@ TEST_F(OverlayRender, TheOutWipeAtItsMidpointFadesDownTheScreen) {
     EXPECT_LT(pixelAt(*frame, 640, 0).r, pixelAt(*frame, 640, 719).r);
 }
 
-TEST_F(OverlayRender, TheInWipeAtItsMidpointStillCoversTheTop) {
+TEST_F(OverlayRender, TheInWipeStartsCoveringAndItsFadingEdgeSweepsUp) {
     startGame(0xFFFFFFFF);
-    runWipe(1.0, -1, true, 0.5);
-    const auto frame = host->capture();
-    ASSERT_TRUE(frame);
-    EXPECT_TRUE(near(pixelAt(*frame, 640, 10), 0x000000, 2));
-    EXPECT_TRUE(near(pixelAt(*frame, 640, 290), 0x000000, 2));
-    EXPECT_TRUE(near(pixelAt(*frame, 640, 320), 0xFFFFFF, 2));
-    EXPECT_TRUE(near(pixelAt(*frame, 640, 700), 0xFFFFFF, 2));
+    runWipe(1.0, -1, true, 0.25);
+    const auto quarter = host->capture();
+    ASSERT_TRUE(quarter);
+    // A quarter in: opaque down to y = 304, then fading: alpha 1 - (y + 200 - 504) / 1008.
+    EXPECT_TRUE(near(pixelAt(*quarter, 640, 10), 0x000000, 2));
+    EXPECT_TRUE(near(pixelAt(*quarter, 640, 290), 0x000000, 2));
+    for (int y : {400, 550, 700}) {
+        const int expected = static_cast<int>(255 * ((y + 200 - 504) / 1008.0));
+        EXPECT_NEAR(pixelAt(*quarter, 640, y).r, expected, 6) << y;
+    }
+    host->frames(30);  // at its midpoint it looks as the out-wipe does at its own
+    const auto middle = host->capture();
+    for (int y : {0, 360, 719})
+        EXPECT_NEAR(pixelAt(*middle, 640, y).r, static_cast<int>(255 * (1 - (808.0 - y) / 1008)), 6) << y;
 }
 
 TEST_F(OverlayRender, AShaderUniformChangesWhatIsDrawnAndABrokenShaderDrawsPlainly) {

@@ -90,18 +90,20 @@ void drawBand(backend::DrawList& screen, const Wipe& wipe, double t) {
     }
     const bool vertical = std::abs(wipe.data.direction.y) >= std::abs(wipe.data.direction.x);
     const double length = vertical ? r.height : r.width;
-    // The band is two region lengths long: opaque behind, fading to nothing at its leading edge.
-    // Out: the leading edge goes from the entering edge to two lengths in (opaque over the region).
-    // In: from two lengths in (covering) to three (the opaque half has left).
-    const double lead = length * (wipe.isIn ? 2 + t : 2 * t);
+    // The band is two region lengths long: opaque behind, fading to nothing at its front. The out-wipe's
+    // front goes from the entering edge to two lengths in, so the opaque half ends over the region. The
+    // in-wipe is an out-wipe against its direction played backwards: it starts covering, and its fading
+    // edge sweeps across the screen the way it moves (the gradient is seen both ways).
+    const math::FlxPoint along =
+        wipe.isIn ? math::FlxPoint(-wipe.data.direction.x, -wipe.data.direction.y) : wipe.data.direction;
+    const double lead = length * 2 * (wipe.isIn ? 1 - t : t);
     const auto clip = [&](double from, double to, double alphaAtFrom, double alphaAtTo) {
         const double a = std::max(from, 0.0), b = std::min(to, length);
         if (b <= a) return;
         const auto alphaAt = [&](double m) {
             return alphaAtFrom + (alphaAtTo - alphaAtFrom) * (m - from) / (to - from);
         };
-        drawStretch(screen, r, wipe.data.direction, rgb,
-                    {a, b, colorAlpha * alphaAt(a), colorAlpha * alphaAt(b)});
+        drawStretch(screen, r, along, rgb, {a, b, colorAlpha * alphaAt(a), colorAlpha * alphaAt(b)});
     };
     clip(lead - 2 * length, lead - length, 1, 1);
     clip(lead - length, lead, 1, 0);
