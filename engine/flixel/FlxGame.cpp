@@ -62,6 +62,8 @@ FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, doubl
 }
 
 FlxGame::~FlxGame() {
+    // What the game started goes with it, so a later game in the same process starts clean.
+    if (FlxG::game == this) dropForSwitch();
     if (state_) state_->destroy();
     if (requestedState_ && requestedState_ != state_) requestedState_->destroy();
     state_ = nullptr;

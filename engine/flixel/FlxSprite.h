@@ -12,8 +12,8 @@
 #include "flixel/graphics/FlxGraphic.h"
 #include "flixel/graphics/frames/FlxFramesCollection.h"
 #include "flixel/math/FlxRect.h"
-#include "flixel/util/FlxUnitValue.h"
 #include "flixel/util/FlxColor.h"
+#include "flixel/util/FlxUnitValue.h"
 #include "openfl/display/BlendMode.h"
 
 namespace flixel {

@@ -199,3 +199,14 @@ TEST_F(States, AKeptSubStateOpenedAgainIsNotCreatedTwice) {
     EXPECT_FALSE(sub->destroyed());
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "sub create"), 1);
 }
+
+TEST_F(States, AGameThatEndsTakesItsTimersWithIt) {
+    bool fired = false;
+    {
+        headless::HeadlessHost host([] { return std::make_shared<Screen>("first"); });
+        std::make_shared<flixel::util::FlxTimer>()->start(0.01, [&](auto&) { fired = true; });
+    }
+    headless::HeadlessHost next([] { return std::make_shared<Screen>("second"); });
+    next.frames(10);
+    EXPECT_FALSE(fired);
+}
