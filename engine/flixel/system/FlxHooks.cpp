@@ -44,6 +44,7 @@ struct Registry {
     HookList<FlxHooks::OverlayFn> overlays;
     HookList<FlxHooks::OverlayFn> windowOverlays;
     HookList<FlxHooks::HoldFn> holds;
+    HookList<FlxHooks::HoldFn> inputHolds;
 };
 
 Registry& registry() {
@@ -81,6 +82,10 @@ void FlxHooks::holdStateWhile(const std::string& owner, HoldFn fn) {
     registry().holds.set(owner, std::move(fn));
 }
 
+void FlxHooks::holdInputWhile(const std::string& owner, HoldFn fn) {
+    registry().inputHolds.set(owner, std::move(fn));
+}
+
 void FlxHooks::remove(const std::string& owner) {
     auto& r = registry();
     for (auto& [phase, list] : r.phases) list.erase(owner);
@@ -92,6 +97,7 @@ void FlxHooks::remove(const std::string& owner) {
     r.overlays.erase(owner);
     r.windowOverlays.erase(owner);
     r.holds.erase(owner);
+    r.inputHolds.erase(owner);
 }
 
 void FlxHooks::runPhase(FlxPhase phase, double elapsed) {
@@ -123,6 +129,11 @@ void FlxHooks::runWindowOverlay(backend::DrawList& window) {
 }
 bool FlxHooks::stateHeld() {
     for (const auto& fn : registry().holds.snapshot())
+        if (fn()) return true;
+    return false;
+}
+bool FlxHooks::inputHeld() {
+    for (const auto& fn : registry().inputHolds.snapshot())
         if (fn()) return true;
     return false;
 }

@@ -49,6 +49,9 @@ public:
     static void onWindowOverlay(const std::string& owner, OverlayFn fn);
     // True while something (a running wipe) holds the current state's update as a sub-state would.
     static void holdStateWhile(const std::string& owner, HoldFn fn);
+    // True while something (an engine dialog) takes the input for itself: the screen's keys, mouse and
+    // pads then read as released. The holder still gets the raw events through its own onInput hook.
+    static void holdInputWhile(const std::string& owner, HoldFn fn);
     static void remove(const std::string& owner);
 
     // Used by the frame loop.
@@ -61,6 +64,7 @@ public:
     static void runScreenOverlay(backend::DrawList& screen);
     static void runWindowOverlay(backend::DrawList& window);
     static bool stateHeld();
+    static bool inputHeld();
 };
 
 }  // namespace flixel::system

@@ -12,9 +12,13 @@ struct Event {
     static constexpr const char* ENTER_FRAME = "enterFrame";
     static constexpr const char* RESIZE = "resize";
     static constexpr const char* FULLSCREEN = "fullScreen";
+    static constexpr const char* COMPLETE = "complete";
+    static constexpr const char* CANCEL = "cancel";
 
     explicit Event(std::string type, bool bubbles = false, bool cancelable = false)
         : type(std::move(type)), bubbles(bubbles), cancelable(cancelable) {}
+    // Listeners may look for a kind of event that carries more (IOErrorEvent's text).
+    virtual ~Event() = default;
     std::string type;
     bool bubbles;
     bool cancelable;
