@@ -351,8 +351,8 @@ CharacterSheet spirit() {
     CharacterSheet c = sheetOf("weeb/spirit", FrameListFormat::Packer, 60, 70, 6);
     c.style.main = rgb(0xFF5D87);
     c.style.body = Body::Ghost;
-    c.style.hairdo = Hairdo::Long;
-    c.style.hair = rgb(0x5A1030);
+    c.style.hairdo = Hairdo::Bald;
+    c.style.headwear = Headwear::Horns;
     c.style.facing = 1;
     c.style.outline = 0.02;
     c.style.headScale = 1.2;
