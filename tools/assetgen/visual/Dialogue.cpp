@@ -160,19 +160,32 @@ Image senpaiBursting(const FigureStyle& senpai, int frame, int frames) {
     PixelCanvas p(120, 120);
     int burstFrom = frames * 3 / 5;
     if (frame < burstFrom) {
+        // Shaking harder and harder, going red.
+        double t = double(frame) / burstFrom;
+        FigureStyle style = senpai;
+        style.main = mix(senpai.main, rgb(0xE01828), t * 0.8);
+        style.skin = mix(senpai.skin, rgb(0xFF6060), t * 0.6);
         Pose pose;
         pose.angry = true;
         pose.mouth = 0.6;
         pose.wideEyes = true;
-        double shake = (frame % 2 ? 1 : -1) * (1 + frame * 3.0 / burstFrom);
-        drawFigure(p.cr(), senpai, pose, 60 + shake, 112, 96);
+        double shake = (frame % 2 ? 1 : -1) * (1 + 4 * t);
+        drawFigure(p.cr(), style, pose, 60 + shake, 112, 96);
     } else {
-        double t = double(frame - burstFrom) / (frames - burstFrom);
+        // Bursting: a flash over the body, then pieces flying out from all over it.
+        double t = double(frame - burstFrom) / (frames - burstFrom - 1);
+        if (t < 0.35) {
+            cairo_new_path(p.cr());
+            ellipse(p.cr(), 60, 70, 22 + 40 * t, 40 + 30 * t);
+            setColour(p.cr(), t < 0.15 ? rgb(0xFFFFFF) : rgb(0xE01828));
+            cairo_fill(p.cr());
+        }
         Rng rng("weeb/senpaiCrazy");
-        for (int i = 0; i < 60; ++i) {
-            double angle = rng.range(0, 2 * M_PI), speed = rng.range(20, 60);
-            double x = 60 + std::cos(angle) * speed * t, y = 64 + std::sin(angle) * speed * t;
-            double size = std::max(1.0, 5 * (1 - t));
+        for (int i = 0; i < 70; ++i) {
+            double sx = 60 + rng.range(-16, 16), sy = 70 + rng.range(-42, 40);
+            double angle = std::atan2(sy - 70, sx - 60) + rng.range(-0.4, 0.4), speed = rng.range(20, 55);
+            double x = sx + std::cos(angle) * speed * t, y = sy + std::sin(angle) * speed * t;
+            double size = std::max(1.0, 4 * (1 - t));
             p.box(std::floor(x), std::floor(y), size, size, i % 3 ? 0xE01828 : 0xFFAA6F);
         }
     }
