@@ -50,7 +50,8 @@ void arrowWithShine(cairo_t* cr, int lane, double cx, double cy, double size, Rg
 
 Image noteHead(int lane, int frame) {
     Canvas canvas(kArrowCell, kArrowCell);
-    Rgb fill = lighter(laneColour(lane), 0.08 * frame);
+    // The two frames differ only a little: the heads loop at 30 frames a second and must not flicker.
+    Rgb fill = lighter(laneColour(lane), 0.025 * frame);
     arrowWithShine(canvas.cr(), lane, 80, 80, 142, fill, 10);
     return canvas.toImage();
 }
