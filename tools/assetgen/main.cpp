@@ -24,7 +24,7 @@ struct Options {
 void printUsage() {
     std::fprintf(stderr,
                  "usage: assetgen --out <game folder>\n"
-                 "       assetgen --contact-sheets <folder> [--from <game folder>]\n"
+                 "       assetgen --contact-sheets <folder> --from <game folder>\n"
                  "       assetgen --out <game folder> --contact-sheets <folder>\n");
 }
 
