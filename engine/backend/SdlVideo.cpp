@@ -112,6 +112,9 @@ public:
     bool fullscreen() const override { return fullscreen_; }
     bool hasDisplay() const override { return !offscreen_; }
     void setTextInput(bool on) override { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
+    void setCursorVisible(bool on) override {
+        if (!offscreen_) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+    }
 
 private:
     [[noreturn]] void fail(const std::string& what) {

@@ -50,6 +50,8 @@ public:
     virtual bool hasDisplay() const = 0;
     // Switches SDL text input on or off (a text field has focus).
     virtual void setTextInput(bool on) { (void)on; }
+    // Shows or hides the system cursor over the window.
+    virtual void setCursorVisible(bool on) { (void)on; }
 };
 
 // An SDL window with an OpenGL 3.3 core context; throws with the reason when none can be made.

@@ -7,10 +7,14 @@
 #include <string>
 #include <typeindex>
 
+#include "flixel/input/gamepad/FlxGamepadManager.h"
+#include "flixel/input/keyboard/FlxKeyboard.h"
+#include "flixel/input/mouse/FlxMouse.h"
 #include "flixel/math/FlxRandom.h"
 #include "flixel/math/FlxRect.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
+#include "flixel/system/frontEnds/InputFrontEnd.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxSave.h"
 
@@ -51,6 +55,11 @@ public:
     static util::FlxSave save;
     // Stored only.
     static math::FlxRect worldBounds;
+    // Input, read at the start of every step (defined with the input front end).
+    static input::keyboard::FlxKeyboard keys;
+    static input::mouse::FlxMouse mouse;
+    static input::gamepad::FlxGamepadManager gamepads;
+    static system::frontEnds::InputFrontEnd inputs;
 
     // Update steps begun since the game started (+1 at the start of every step, before its switch).
     static std::uint64_t stepCount();
