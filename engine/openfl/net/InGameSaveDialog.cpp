@@ -39,20 +39,9 @@ std::shared_ptr<FlxText> makeText(const std::string& text, int size, std::uint32
     return label;
 }
 
-void addBox(flixel::FlxCamera& painter, const FlxRect& box, std::uint32_t fill) {
-    painter.drawList.addRect(float(box.x - 1), float(box.y - 1), float(box.width + 2), float(box.height + 2),
-                             edgeColor);
-    painter.drawList.addRect(float(box.x), float(box.y), float(box.width), float(box.height), fill);
-}
-
-// The painter's quads, appended in order to the screen overlay.
-void appendList(backend::DrawList& to, const backend::DrawList& from) {
-    for (const auto& batch : from.batches)
-        for (std::uint32_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q) {
-            const backend::Vertex* v = &from.vertices[std::size_t(q) * 4];
-            const backend::Vertex corners[4] = {v[0], v[1], v[2], v[3]};
-            to.addQuad(batch.texture, batch.blend, batch.smooth, batch.shader, corners);
-        }
+void addBox(flixel::ui::OverlayPainter& painter, const FlxRect& box, std::uint32_t fill) {
+    painter.box(box.x - 1, box.y - 1, box.width + 2, box.height + 2, edgeColor);
+    painter.box(box.x, box.y, box.width, box.height, fill);
 }
 
 }  // namespace
@@ -81,11 +70,10 @@ void InGameSaveDialog::layout() {
     panel_ = FlxRect(std::floor((screenW - panelWidth) / 2), std::floor((screenH - panelHeight) / 2),
                      panelWidth, panelHeight);
     field_ = FlxRect(panel_.x + 20, panel_.y + 56, panel_.width - 40, fieldHeight);
-    painter_ = std::make_unique<flixel::FlxCamera>(0, 0, int(screenW), int(screenH), 1);
 
     title_ = makeText("Save file", textSize + 4, 0xFFFFFFFF);
     title_->setPosition(panel_.x + 18, panel_.y + 16);
-    fieldText_ = makeText("", textSize, 0xFF000000);
+    fieldView_ = std::make_unique<flixel::addons::ui::TextLineView>(makeText("", textSize, 0xFF000000));
     hint_ = makeText("Enter: save     Escape: cancel", textSize - 4, 0xFFB8BED6);
     hint_->setPosition(field_.x, field_.bottom() + 10);
     question_ = makeText("", textSize, 0xFFFFFFFF);
@@ -152,9 +140,7 @@ void InGameSaveDialog::onMouse(const backend::InputEvent& event) {
         if (button.box.containsPoint(event.x, event.y)) over = button.label;
     if (event.type == backend::InputEventType::MouseDown) {
         pressedButton_ = over;
-        if (!asking_ && field_.containsPoint(event.x, event.y))
-            path_.setCaret(
-                flixel::addons::ui::caretIndexAt(fieldText_->layout(), event.x - field_.x - 4 + scroll_));
+        if (!asking_ && field_.containsPoint(event.x, event.y)) path_.setCaret(fieldView_->caretAt(event.x));
         return;
     }
     const std::string released = std::exchange(pressedButton_, std::string());
@@ -191,47 +177,32 @@ void InGameSaveDialog::answer(SaveDialogAnswer answer) {
     if (auto done = std::move(done_)) done(std::move(answer));
 }
 
-void InGameSaveDialog::placeFieldText() {
-    fieldText_->setText(path_.text());
-    const double inner = field_.width - 8;
-    const double caret = flixel::addons::ui::caretPixel(fieldText_->layout(), path_.caret());
-    if (caret - scroll_ > inner) scroll_ = caret - inner;
-    if (caret - scroll_ < 0) scroll_ = caret;
-    scroll_ = std::max(0.0, std::min(scroll_, std::max(0.0, fieldText_->width - inner)));
-    fieldText_->clipRect = FlxRect(scroll_, 0, inner, fieldText_->height);
-    fieldText_->setPosition(field_.x + 4 - scroll_,
-                            field_.y + std::floor((field_.height - fieldText_->height) / 2));
-}
-
 void InGameSaveDialog::drawButton(const Button& button) {
     const bool over = button.box.containsPoint(mouseX_, mouseY_);
     const std::uint32_t fill = over && pressedButton_ == button.label ? pressedColor
                                : over                                 ? hoverColor
                                                                       : buttonColor;
-    addBox(*painter_, button.box, fill);
-    button.text->drawOnCamera(*painter_);
+    addBox(painter_, button.box, fill);
+    painter_.sprite(*button.text);
 }
 
 void InGameSaveDialog::draw(backend::DrawList& screen) {
     if (answered_) return;
-    auto& painter = *painter_;
-    painter.drawList.clear();
-    painter.drawList.addRect(0, 0, float(painter.width), float(painter.height), shade);
-    addBox(painter, panel_, panelColor);
-    title_->drawOnCamera(painter);
+    painter_.placeOnScreen();
+    painter_.box(0, 0, flixel::FlxG::width, flixel::FlxG::height, shade);
+    addBox(painter_, panel_, panelColor);
+    painter_.sprite(*title_);
 
-    placeFieldText();
-    addBox(painter, field_, asking_ ? 0xFFB0B0B0 : fieldColor);
-    fieldText_->drawOnCamera(painter);
+    auto& fieldText = fieldView_->display();
+    fieldView_->show(path_, field_.x + 4, field_.y + std::floor((field_.height - fieldText.height) / 2),
+                     field_.width - 8);
+    addBox(painter_, field_, asking_ ? 0xFFB0B0B0 : fieldColor);
+    painter_.sprite(fieldText);
     const bool caretShown = !asking_ && std::fmod(haxe::Timer::stamp(), 1.0) < 0.6;
-    if (caretShown) {
-        const double caretX =
-            field_.x + 4 - scroll_ + flixel::addons::ui::caretPixel(fieldText_->layout(), path_.caret());
-        painter.drawList.addRect(float(caretX), float(field_.y + 4), 1, float(field_.height - 8), caretColor);
-    }
-    (asking_ ? question_ : hint_)->drawOnCamera(painter);
+    if (caretShown) painter_.box(fieldView_->caretX(path_), field_.y + 4, 1, field_.height - 8, caretColor);
+    painter_.sprite(asking_ ? *question_ : *hint_);
     for (const auto& button : shownButtons()) drawButton(button);
-    appendList(screen, painter.drawList);
+    painter_.paintInto(screen);
 }
 
 }  // namespace openfl::net

@@ -8,10 +8,11 @@
 
 #include "backend/DrawList.h"
 #include "backend/InputEvent.h"
-#include "flixel/FlxCamera.h"
 #include "flixel/addons/ui/EditableText.h"
+#include "flixel/addons/ui/TextLineView.h"
 #include "flixel/math/FlxRect.h"
 #include "flixel/text/FlxText.h"
+#include "flixel/ui/OverlayPainter.h"
 #include "openfl/net/SaveDialog.h"
 
 namespace openfl::net {
@@ -42,7 +43,6 @@ private:
     void answer(SaveDialogAnswer answer);
     void draw(backend::DrawList& screen);
     void drawButton(const Button& button);
-    void placeFieldText();
     std::vector<Button>& shownButtons() { return asking_ ? replaceButtons_ : mainButtons_; }
 
     SaveDialogRequest request_;
@@ -51,14 +51,14 @@ private:
     bool asking_ = false;
     std::filesystem::path chosen_;
     flixel::addons::ui::EditableText path_;
-    double scroll_ = 0;
 
     flixel::math::FlxRect panel_, field_;
-    std::shared_ptr<flixel::text::FlxText> title_, fieldText_, hint_, question_;
+    std::shared_ptr<flixel::text::FlxText> title_, hint_, question_;
+    std::unique_ptr<flixel::addons::ui::TextLineView> fieldView_;
     std::vector<Button> mainButtons_, replaceButtons_;
     std::string pressedButton_;
     double mouseX_ = -1, mouseY_ = -1;
-    std::unique_ptr<flixel::FlxCamera> painter_;
+    flixel::ui::OverlayPainter painter_;
 };
 
 }  // namespace openfl::net

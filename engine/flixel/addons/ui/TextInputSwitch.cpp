@@ -3,6 +3,7 @@
 #include <set>
 
 #include "backend/VideoDevice.h"
+#include "flixel/FlxG.h"
 #include "lime/app/Application.h"
 
 namespace flixel::addons::ui {
@@ -18,6 +19,8 @@ std::set<const void*>& wanting() {
 
 void TextInputSwitch::want(const void* field, bool on) {
     auto& fields = wanting();
+    // Typing "-", "+" or "0" into a field never turns the volume.
+    if (!FlxG::sound.textFieldHasFocus) FlxG::sound.textFieldHasFocus = [] { return anyWants(); };
     const bool before = !fields.empty();
     if (on)
         fields.insert(field);
