@@ -170,7 +170,9 @@ TEST(FlxUITabMenuTest, HeaderClicksSwitchTabsAndHiddenTabsTakeNoInput) {
     tab.box->set_selected_tab(2);
     ui.click(690, 190);
     EXPECT_EQ(tab.resets + tab.sectionClicks, 2) << "the Note tab has nothing there";
-    tab.box->set_selected_tab(7);
+    tab.box->set_selected_tab(3);  // the editor's Tab key steps past either end
+    EXPECT_EQ(tab.box->selected_tab(), 0);
+    tab.box->set_selected_tab(-1);
     EXPECT_EQ(tab.box->selected_tab(), 2);
 }
 

@@ -88,7 +88,10 @@ std::shared_ptr<FlxUI> FlxUITabMenu::getTabGroup(const std::string& name) const 
 }
 
 void FlxUITabMenu::set_selected_tab(int index) {
-    if (index < 0 || index >= static_cast<int>(tabs_.size()) || index == selected_) return;
+    const int count = static_cast<int>(tabs_.size());
+    if (count == 0) return;
+    index = ((index % count) + count) % count;
+    if (index == selected_) return;
     selected_ = index;
     styleHeaders();
 }

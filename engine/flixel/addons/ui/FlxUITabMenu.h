@@ -31,7 +31,7 @@ public:
     std::shared_ptr<FlxUI> getTabGroup(const std::string& name) const;
 
     int selected_tab() const { return selected_; }
-    // From code: no event. Out of range is ignored.
+    // From code: no event. An index past either end wraps around (-1 is the last tab, the count is the first).
     void set_selected_tab(int index);
 
     void update(double elapsed) override;
