@@ -2,18 +2,20 @@
 
 #include <memory>
 
-#include "flixel/util/FlxSave.h"
 #include "flixel/util/FlxTimer.h"
 #include "haxe/Log.h"
 #include "online/NG.h"
-#include "online/UserProtection.h"
+#include "openfl/display/Application.h"
 
 using online::NG;
 
 namespace {
 
-// The application's metadata version, as the start-up writes it.
-const char* const kApplicationVersion = "0.2-c";
+// The version the start-up wrote into the application's metadata ("null" when there is none).
+std::string applicationVersion() {
+    const auto* application = openfl::display::Application::current();
+    return application ? application->meta["version"] : "null";
+}
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -34,15 +36,6 @@ void onVersionReply(const haxe::Dynamic& reply) {
     NGio::gotOnlineVer = true;
 }
 
-// The game's save slot keeps the session for this user only, never in the clear; the slot is not flushed
-// here.
-void storeSessionId(const std::string& sessionId) {
-    flixel::util::FlxSave save;
-    save.bind("zembra", "velloquin42");
-    const auto sealed = online::UserProtection::protect(sessionId, flixel::util::FlxSave::storageFolder());
-    if (sealed && save.data.isRecord()) save.data.set("sessionId", *sealed);
-}
-
 }  // namespace
 
 bool NGio::isLoggedIn = false;
@@ -56,7 +49,7 @@ bool NGio::gotOnlineVer = false;
 
 void NGio::noLogin(const std::string& api) {
     TRACE("INIT NOLOGIN");
-    GAME_VER = std::string("v") + kApplicationVersion;
+    GAME_VER = "v" + applicationVersion();
     NG::create(api);
     // An engine timer: a screen switch before it fires drops the query.
     std::make_shared<flixel::util::FlxTimer>()->start(2, [](flixel::util::FlxTimer&) {
@@ -106,7 +99,7 @@ void NGio::onNGLogin() {
     TRACE("logged in! user:" + haxe::Log::sanitize(name));
     isLoggedIn = true;
     if (!NG::core) return;
-    storeSessionId(NG::core->sessionId);
+    // The session id is never kept: this machine has no per-user protection to keep it under.
     NG::core->requestMedals(&NGio::onNGMedalFetch);
     NG::core->requestScoreBoards(&NGio::onNGBoardsFetch);
     ngDataLoaded.dispatch();

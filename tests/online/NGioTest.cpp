@@ -10,6 +10,7 @@
 #include "online/LoopbackHttpsServer.h"
 #include "online/NG.h"
 #include "online/TestAuthority.h"
+#include "openfl/display/Application.h"
 
 using namespace std::chrono_literals;
 using flixel::util::FlxTimer;
@@ -28,6 +29,7 @@ std::string versionReply(const std::string& version) {
 class NGioTest : public testing::Test {
 protected:
     NGioTest() : authority("Corvanta Test Authority") {
+        application.meta.set("version", "0.2-c");
         certificateFile = folder.write("trusted.pem", authority.certificatePem());
         NGio::GAME_VER = "";
         NGio::GAME_VER_NUMS = "";
@@ -67,6 +69,7 @@ protected:
         EXPECT_FALSE(NGio::gotOnlineVer);
     }
 
+    openfl::display::Application application;
     TempFolder folder;
     TestAuthority authority;
     std::string certificateFile;
@@ -200,6 +203,19 @@ TEST_F(NGioTest, WithNothingSetTheTitleScreensCallsReturnAtOnceAndSendNothing) {
     EXPECT_FALSE(NGio::isLoggedIn);
 }
 
+TEST_F(NGioTest, TheVersionTextFollowsTheApplicationsMetadata) {
+    NG::setGateway({});
+    application.meta.set("version", "1.4");
+    NGio::noLogin("12345:abc");
+    EXPECT_EQ(NGio::GAME_VER, "v1.4");
+    {
+        openfl::display::Application bare;  // the newest application is the current one
+        NGio::noLogin("12345:abc");
+        EXPECT_EQ(NGio::GAME_VER, "vnull");
+    }
+    FlxTimer::globalManager->clear();
+}
+
 TEST_F(NGioTest, EventsAreSentWithoutALogin) {
     LoopbackHttpsServer server(authority.issue("localhost"), [](const std::string&) {
         return LoopbackHttpsServer::reply(200, R"({"success":true})");
@@ -215,7 +231,7 @@ TEST_F(NGioTest, EventsAreSentWithoutALogin) {
     EXPECT_NE(server.requests()[0].find("%22event_name%22%3A%22Fresh%22"), std::string::npos);
 }
 
-TEST_F(NGioTest, TheLoginPathLoadsMedalsAndBoardsAndKeepsTheSessionProtected) {
+TEST_F(NGioTest, TheLoginPathLoadsMedalsAndBoardsAndNeverStoresTheSession) {
     LoopbackHttpsServer server(authority.issue("localhost"), [](const std::string& request) {
         const auto call = online_test::inputOfRequest(request)["call"];
         const std::string component = call.value("component", "");
@@ -252,9 +268,7 @@ TEST_F(NGioTest, TheLoginPathLoadsMedalsAndBoardsAndKeepsTheSessionProtected) {
 
     flixel::util::FlxSave save;
     save.bind("zembra", "velloquin42");
-    const std::string stored = save.data["sessionId"].toString();
-    EXPECT_FALSE(stored.empty());
-    EXPECT_EQ(stored.find("s1"), std::string::npos) << "never in the clear";
+    EXPECT_FALSE(save.data.has("sessionId"));
 
     const size_t before = server.requests().size();
     NGio::unlockMedal(60960);

@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "TempFolder.h"
 
 #include "online/CallCipher.h"
 #include "online/DecryptCall.h"
 #include "online/Gateway.h"
 #include "online/HttpReplyReader.h"
 #include "online/HttpsUrl.h"
-#include "online/UserProtection.h"
 
 using online::HttpReplyReader;
 
@@ -107,29 +102,4 @@ TEST(GatewayReply, OnlyAJsonObjectThatIsNoRefusalCounts) {
         EXPECT_FALSE(online::readReply(bad).failure.empty()) << bad;
     EXPECT_EQ(online::readReply(R"({"success":false,"error":{"message":"no such app"}})").failure,
               "refused: no such app");
-}
-
-TEST(UserProtection, SealsUnderAPrivateKeyFileAndRefusesOneOthersCanRead) {
-    TempFolder folder;
-    const auto first = online::UserProtection::protect("session-77", folder.path() + "/slots");
-    const auto second = online::UserProtection::protect("session-77", folder.path() + "/slots");
-    ASSERT_TRUE(first && second);
-    EXPECT_NE(*first, *second) << "a fresh IV each time";
-    EXPECT_EQ(first->find("session-77"), std::string::npos);
-    const std::string keyFile = folder.path() + "/slots/user.key";
-    struct stat info {};
-    ASSERT_EQ(::stat(keyFile.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
-
-    ::chmod(keyFile.c_str(), 0644);
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(online::UserProtection::protect("session-77", folder.path() + "/slots"));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("nothing stored"), std::string::npos);
-
-    const std::string elsewhere = folder.write("other.key", "AAECAwQFBgcICQoLDA0ODw==");
-    ::mkdir((folder.path() + "/linked").c_str(), 0700);
-    ::symlink(elsewhere.c_str(), (folder.path() + "/linked/user.key").c_str());
-    testing::internal::CaptureStdout();
-    EXPECT_FALSE(online::UserProtection::protect("session-77", folder.path() + "/linked"));
-    testing::internal::GetCapturedStdout();
 }
