@@ -1,7 +1,31 @@
-// The process entry: hands over to the game's start-up.
-#include "haxe/Log.h"
+// The process entry: the locale and output set up, every static given its start value, then the game.
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    TRACE("Corvanta: the game is not assembled yet");
-    return 0;
+#include "ApplicationMain.h"
+#include "GameStatics.h"
+#include "lime/system/EntryPoint.h"
+#include "lime/system/System.h"
+
+// Hybrid-graphics drivers read these to run the game on the discrete GPU.
+extern "C" {
+__attribute__((visibility("default"))) std::uint32_t NvOptimusEnablement = 1;
+__attribute__((visibility("default"))) std::uint32_t AmdPowerXpressRequestHighPerformance = 1;
+}
+
+int main(int argc, char** argv) {
+    // Numbers are always written and read with a decimal point, whatever the user's locale.
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
+    lime::system::System::setArguments(std::vector<std::string>(argv + 1, argv + argc));
+    return lime::system::EntryPoint::run([] {
+        GameStatics::initialise();
+        ApplicationMain::main();
+        return 0;
+    });
 }

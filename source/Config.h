@@ -1,15 +1,21 @@
-// The edition's built-in values: start values for song play and the title screen, and its name.
+// The edition's built-in values: start values for song play and the title screen, its name, and the
+// strength of the camera shake on a miss. Never instantiated; only its constants are used.
 #pragma once
 
-#include <string>
+#include <string_view>
 
-class Config {
+#include "MusicBeatState.h"
+
+class Config : public MusicBeatState {
 public:
-    static const bool CONFIGGfCar;
-    static const bool CONFIGTitle;
-    static const bool CONFIGSkip;
-    static const std::string ModName;
-    static const bool DEBUGMODE;
-    static const bool MISSFX;
-    static const double MISSINTENSITY;
+    // Constants, so they hold their values before any other class's statics are set.
+    static constexpr bool CONFIGGfCar = true;
+    static constexpr bool CONFIGTitle = false;
+    static constexpr bool CONFIGSkip = true;
+    static constexpr std::string_view ModName = "QZV: Test Modchart";
+    static constexpr bool DEBUGMODE = false;
+    static constexpr bool MISSFX = true;
+    static constexpr double MISSINTENSITY = 0.002;
+
+    Config() = delete;
 };

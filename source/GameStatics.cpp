@@ -1,0 +1,22 @@
+#include "GameStatics.h"
+
+#include "Conductor.h"
+#include "Highscore.h"
+#include "ManifestResources.h"
+#include "MusicBeatState.h"
+#include "Paths.h"
+#include "PlayState.h"
+#include "Section.h"
+#include "StoryMenuState.h"
+
+void GameStatics::initialise() {
+    Conductor::initStatics();
+    // Config's values are constants and hold before anything here runs; song play copies one of them.
+    PlayState::initStatics();
+    StoryMenuState::initStatics();
+    Section::initStatics();
+    Paths::initStatics();
+    ManifestResources::initStatics();
+    Highscore::initStatics();
+    MusicBeatState::initStatics();
+}

@@ -1,0 +1,56 @@
+// A clean start for one game test: the game's statics at their start values, no libraries, fonts or save
+// slots from another test, and saves kept in the test's own folder.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "GameStatics.h"
+#include "flixel/FlxG.h"
+#include "flixel/util/FlxSave.h"
+#include "lime/utils/Assets.h"
+#include "openfl/text/Font.h"
+#include "openfl/utils/Assets.h"
+#include "support/Libraries.h"
+#include "support/TempFolder.h"
+
+class GameFixture : public testing::Test {
+protected:
+    GameFixture() {
+        ::setenv(flixel::util::FlxSave::kRootVariable, (folder.path() / "saves").c_str(), 1);
+        resetAll();
+    }
+    ~GameFixture() override { resetAll(); }
+
+    // A library of the test folder: `files` maps each file below the library's folder to its text.
+    void library(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files) {
+        const std::string root = name == "default" ? "assets/" : "assets/" + name + "/";
+        std::string entries;
+        for (const auto& [file, text] : files) {
+            folder.write(root + file, text);
+            if (!entries.empty()) entries += ",";
+            entries += R"({"path":")" + root + file + R"(","type":")" + typeOf(file) + R"("})";
+        }
+        testsupport::registerLibrary(folder.path(), name, entries);
+    }
+
+    testsupport::TempFolder folder;
+
+private:
+    static std::string typeOf(const std::string& file) {
+        if (file.ends_with(".png")) return "IMAGE";
+        if (file.ends_with(".ogg")) return file.starts_with("music/") ? "MUSIC" : "SOUND";
+        return "TEXT";
+    }
+
+    static void resetAll() {
+        lime::utils::Assets::reset();
+        openfl::utils::Assets::cache.clear();
+        openfl::text::Font::reset();
+        flixel::util::FlxSave::forgetAllSlots();
+        flixel::FlxG::save = flixel::util::FlxSave();
+        GameStatics::initialise();
+    }
+};
