@@ -78,8 +78,7 @@ void ApplicationMain::create(const haxe::Dynamic& config) {
     lime::system::System::exit(application->exec());
 }
 
-std::unique_ptr<openfl::display::Application> ApplicationMain::prepare(const haxe::Dynamic& config,
-                                                                       bool withGL) {
+std::unique_ptr<openfl::display::Application> ApplicationMain::prepare(const haxe::Dynamic& config) {
     auto application = std::make_unique<openfl::display::Application>();
     ManifestResources::init(config);
     writeMetadata(application->meta);
@@ -88,7 +87,7 @@ std::unique_ptr<openfl::display::Application> ApplicationMain::prepare(const hax
         mergeConfig(config, attributes);
         lime::system::System::parseArguments(attributes);
     }
-    application->createWindow(attributes, openfl::display::Application::headlessRequested(), withGL);
+    application->createWindow(attributes);
     startPreloader(*application, *application->loop().stage());
     return application;
 }

@@ -18,10 +18,9 @@ public:
     static void start(openfl::display::Stage& stage);
 
     // Everything create does before running the loop: the application, its metadata, its window and the
-    // preloader started. Headless (CORVANTA_HEADLESS or --headless) the window is a virtual one whose
-    // frames the caller runs; `withGL` false leaves it without a renderer.
-    static std::unique_ptr<openfl::display::Application> prepare(const haxe::Dynamic& config,
-                                                                 bool withGL = true);
+    // preloader started. Headless (CORVANTA_HEADLESS) the window is a virtual one whose frames the caller
+    // runs.
+    static std::unique_ptr<openfl::display::Application> prepare(const haxe::Dynamic& config);
 
     // The window record and its "context" record with the game's values.
     static haxe::Dynamic windowAttributes();

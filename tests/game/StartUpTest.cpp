@@ -137,7 +137,7 @@ TEST_F(StartUpTest, AHeadlessStartPreloadsTheLibrariesReachesTheFirstScreenAndSa
     config.set("vsync", true);
     config.set("nonsense", 1);
 
-    auto application = ApplicationMain::prepare(config, false);
+    auto application = ApplicationMain::prepare(config);
     EXPECT_EQ(application->meta["name"], "Quindel Vashe Zembra' Corvanta");
     EXPECT_EQ(application->meta["version"], "0.2-c");
     EXPECT_EQ(application->meta.entries().front().first, "build");

@@ -1,6 +1,5 @@
 #include "openfl/display/Application.h"
 
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -55,14 +54,6 @@ backend::WindowSettings settingsOf(const haxe::Dynamic& attributes) {
     return settings;
 }
 
-std::unique_ptr<backend::VideoDevice> headlessVideo(const backend::WindowSettings& settings, bool withGL) {
-    std::unique_ptr<backend::VideoDevice> video;
-    if (withGL) video = backend::createOffscreenVideo(settings.width, settings.height);
-    if (!video) video = backend::createNullVideo(settings.width, settings.height);
-    if (settings.fullscreen) video->setFullscreen(true);
-    return video;
-}
-
 }  // namespace
 
 void ApplicationMeta::set(const std::string& key, const std::string& value) {
@@ -101,24 +92,15 @@ Application* Application::current() {
     return currentApplication;
 }
 
-bool Application::headlessRequested() {
-    const char* variable = std::getenv("CORVANTA_HEADLESS");
-    return variable && *variable && std::string_view(variable) != "0";
-}
-
-void Application::createWindow(const haxe::Dynamic& attributes, bool headless, bool withGL) {
+void Application::createWindow(const haxe::Dynamic& attributes) {
     flixel::util::FlxSave::setApplicationNames(meta["company"], meta["file"]);
     const backend::WindowSettings settings = settingsOf(attributes);
-    std::unique_ptr<backend::VideoDevice> video;
-    std::unique_ptr<backend::Clock> clock;
-    if (headless) {
-        video = headlessVideo(settings, withGL);
-        clock = std::make_unique<backend::VirtualClock>();
-    } else {
-        video = backend::createWindowVideo(settings);
-        clock = std::make_unique<backend::MonotonicClock>();
+    loop_ = lime::app::Application::open(settings);
+    // A headless surface has no window to make full screen; it keeps the flag all the same.
+    if (settings.fullscreen && !loop_->video().fullscreen()) {
+        loop_->video().setFullscreen(true);
+        loop_->stage()->fullscreen = true;
     }
-    loop_ = std::make_unique<lime::app::Application>(std::move(video), std::move(clock));
 }
 
 int Application::exec() {

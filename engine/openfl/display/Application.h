@@ -39,14 +39,10 @@ public:
     // Loads the libraries before the first screen.
     std::shared_ptr<lime::utils::Preloader> preloader = std::make_shared<lime::utils::Preloader>();
 
-    // Headless runs (CORVANTA_HEADLESS set to anything but "" or "0") draw offscreen when the machine
-    // can, have no audio device and run on a virtual clock.
-    static bool headlessRequested();
-
-    // Opens the window a window record describes (a null field takes the backend's own default) and
-    // names the save folder after the metadata's "company" and "file". Headless, the stage takes the
-    // record's size. `withGL` false gives a headless run no renderer at all.
-    void createWindow(const haxe::Dynamic& attributes, bool headless, bool withGL = true);
+    // Opens the window a window record describes (a null field takes the backend's own default), or
+    // headless (CORVANTA_HEADLESS) a surface of the record's size on a virtual clock, and names the save
+    // folder after the metadata's "company" and "file".
+    void createWindow(const haxe::Dynamic& attributes);
     bool hasWindow() const { return loop_ != nullptr; }
     // The loop of the open window.
     lime::app::Application& loop() { return *loop_; }
