@@ -1,7 +1,6 @@
 #include "Paths.h"
 
 #include "flixel/FlxG.h"
-#include "flixel/graphics/frames/FlxAtlasFrames.h"
 #include "haxe/StringTools.h"
 #include "openfl/utils/Assets.h"
 

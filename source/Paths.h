@@ -6,11 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "flixel/graphics/frames/FlxAtlasFrames.h"
 #include "lime/utils/AssetType.h"
-
-namespace flixel::graphics::frames {
-class FlxAtlasFrames;
-}
 
 class Paths {
 public:
