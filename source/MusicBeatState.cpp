@@ -2,7 +2,9 @@
 
 #include "BeatClock.h"
 #include "Main.h"
+#include "PlayerSettings.h"
 #include "flixel/FlxG.h"
+#include "haxe/Exception.h"
 #include "haxe/Log.h"
 
 int MusicBeatState::currentColor = 0;
@@ -20,6 +22,11 @@ MusicBeatState::MusicBeatState(std::shared_ptr<TransitionData> transIn,
 
 void MusicBeatState::initStatics() {
     currentColor = 0;
+}
+
+Controls& MusicBeatState::controls() const {
+    if (!PlayerSettings::player1) throw haxe::Exception("player one has no controls yet");
+    return *PlayerSettings::player1->controls;
 }
 
 void MusicBeatState::create() {

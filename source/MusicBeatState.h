@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Controls.h"
 #include "flixel/addons/transition/TransitionData.h"
 #include "flixel/addons/ui/FlxUIState.h"
 
@@ -22,6 +23,8 @@ public:
     double lastStep = 0;
     int curStep = 0;
     int curBeat = 0;
+    // Player one's controls; raises when there are none yet (the title screen makes them first).
+    Controls& controls() const;
     // The frame-rate counter's colour cycle: violet, indigo, blue, green, yellow, orange, red.
     std::array<std::uint32_t, 7> array = {0xFF9400D3, 0xFF4B0082, 0xFF0000FF, 0xFF00FF00,
                                           0xFFFFFF00, 0xFFFF7F00, 0xFFFF0000};

@@ -1,6 +1,13 @@
 #include "MusicBeatSubstate.h"
 
 #include "BeatClock.h"
+#include "PlayerSettings.h"
+#include "haxe/Exception.h"
+
+Controls& MusicBeatSubstate::controls() const {
+    if (!PlayerSettings::player1) throw haxe::Exception("player one has no controls yet");
+    return *PlayerSettings::player1->controls;
+}
 
 void MusicBeatSubstate::update(double elapsed) {
     const int oldStep = curStep;

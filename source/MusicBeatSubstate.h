@@ -2,6 +2,7 @@
 // song clock.
 #pragma once
 
+#include "Controls.h"
 #include "flixel/FlxSubState.h"
 
 class MusicBeatSubstate : public flixel::FlxSubState {
@@ -12,6 +13,8 @@ public:
     double lastStep = 0;
     int curStep = 0;
     int curBeat = 0;
+    // Player one's controls; raises when there are none yet (the title screen makes them first).
+    Controls& controls() const;
 
     // Step and beat from the clock (beatHit runs here), then the sub-state's members.
     void update(double elapsed) override;

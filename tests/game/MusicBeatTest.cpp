@@ -7,6 +7,7 @@
 #include "Conductor.h"
 #include "GameFixture.h"
 #include "Main.h"
+#include "PlayerSettings.h"
 #include "MusicBeatState.h"
 #include "MusicBeatSubstate.h"
 #include "headless/HeadlessHost.h"
@@ -133,6 +134,18 @@ TEST_F(MusicBeatTest, TheRainbowCounterChangesColourOnEverySeventhUpdateAndWraps
     EXPECT_EQ(main->fpsCounter->textColor, 0xFF9400D3u) << "past the last colour, the first again";
     EXPECT_EQ(MusicBeatState::currentColor, 1);
     openfl::Lib::current->removeChild(main);
+}
+
+TEST_F(MusicBeatTest, BothBasesGiveOutPlayerOnesControls) {
+    headless::HeadlessHost host;
+    PlayerSettings::reset();
+    BeatScreen screen;
+    BeatSubScreen sub;
+    EXPECT_THROW(screen.controls(), std::exception) << "none before the title screen makes them";
+    PlayerSettings::init();
+    EXPECT_EQ(&screen.controls(), PlayerSettings::player1->controls.get());
+    EXPECT_EQ(&sub.controls(), PlayerSettings::player1->controls.get());
+    PlayerSettings::reset();
 }
 
 }  // namespace
