@@ -87,6 +87,8 @@ void Highscore::load() {
 
 void Highscore::setScore(const std::string& key, int score) {
     songScores.set(key, score);
+    // With no slot bound yet the scores stay in memory.
+    if (!flixel::FlxG::save.data.isRecord()) return;
     flixel::FlxG::save.data.set("songScores", songScores);
     flixel::FlxG::save.flush();
 }

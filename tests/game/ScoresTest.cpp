@@ -111,6 +111,13 @@ TEST_F(ScoresTest, ADamagedScoreFieldKeepsWhatIsUsable) {
     EXPECT_EQ(Highscore::songScores, before);
 }
 
+TEST_F(ScoresTest, WithNoSlotBoundTheScoresStayInMemory) {
+    flixel::FlxG::save = flixel::util::FlxSave();
+    Highscore::saveScore("Early", 12, 1);
+    EXPECT_EQ(Highscore::getScore("Early", 1), 12);
+    EXPECT_EQ(Highscore::getScore("Unplayed", 1), 0);
+}
+
 TEST_F(ScoresTest, TheStaticsStartAsTheGameExpects) {
     EXPECT_TRUE(PlayState::carGf) << "copied from Config.CONFIGGfCar";
     EXPECT_EQ(PlayState::carGf, Config::CONFIGGfCar);
