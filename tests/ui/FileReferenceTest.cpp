@@ -11,6 +11,7 @@
 
 #include "flixel/FlxG.h"
 #include "flixel/FlxState.h"
+#include "flixel/input/keyboard/FlxKey.h"
 #include "flixel/system/FlxHooks.h"
 #include "headless/HeadlessHost.h"
 #include "openfl/events/IOErrorEvent.h"
@@ -305,6 +306,28 @@ TEST_F(FileReferenceTest, TheInGameDialogWritesWhereThePlayerTypedAndAsksBeforeR
     frames(3);
     EXPECT_EQ(log.names, std::vector<std::string>{"cancel"});
     EXPECT_FALSE(fs::exists(documents.path() / "third.json"));
+}
+
+TEST_F(FileReferenceTest, WhileTheDialogIsOpenTheScreenSeesAllInputReleased) {
+    using flixel::input::keyboard::FlxKey;
+    host.keyDown(SDLK_w);
+    frames(1);
+    ASSERT_TRUE(flixel::FlxG::keys.pressed[FlxKey::W]);
+    auto file = std::make_shared<FileReference>();
+    log.listen(*file);
+    file->save("text", "held.json");
+    frames(1);
+    host.mouseMove(10, 10);
+    host.mouseDown();
+    host.keyDown(SDLK_s);
+    frames(1);
+    EXPECT_FALSE(flixel::FlxG::keys.pressed[FlxKey::W]);
+    EXPECT_FALSE(flixel::FlxG::keys.justPressed[FlxKey::S]);
+    EXPECT_FALSE(flixel::FlxG::mouse.pressed());
+    host.keyDown(SDLK_ESCAPE);
+    frames(3);
+    EXPECT_EQ(log.names, std::vector<std::string>{"cancel"});
+    EXPECT_FALSE(flixel::FlxG::keys.justPressed[FlxKey::ESCAPE]) << "the dialog's Escape is not the screen's";
 }
 
 TEST_F(FileReferenceTest, TheInGameDialogsButtonsAnswerAClickThatBeganOnThem) {
