@@ -3,6 +3,7 @@
 // vector.
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -391,6 +392,32 @@ TEST_F(FileReferenceTest, TheDesktopProgramGetsTheNameAsOneArgumentAndItsExitCod
     EXPECT_EQ(readFile(documents.path() / awkward), "desktop");
     EXPECT_FALSE(fs::exists(documents.path() / "pwned"));
     EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
+}
+
+TEST_F(FileReferenceTest, DroppingTheFileReferenceEndsTheDesktopProgram) {
+    testsupport::TempFolder programs;
+    const fs::path pidFile = programs.path() / "pid";
+    const auto waiting =
+        writeProgram(programs, "waiting", "echo $$ > '" + pidFile.string() + "'; exec sleep 30");
+    FileReference::setDialogProvider([&](const SaveDialogRequest&, SaveDialog::Done done) {
+        return std::unique_ptr<SaveDialog>(
+            openfl::net::DesktopSaveDialog::run({waiting.string()}, std::move(done)));
+    });
+    auto file = std::make_shared<FileReference>();
+    log.listen(*file);
+    file->save("never", "never.json");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (readFile(pidFile).empty() && std::chrono::steady_clock::now() < deadline) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const pid_t child = std::atoi(readFile(pidFile).c_str());
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(::kill(child, 0), 0);
+    file.reset();
+    EXPECT_NE(::kill(child, 0), 0) << "ended and reaped";
+    frames(3);
+    EXPECT_TRUE(log.names.empty());
 }
 
 TEST_F(FileReferenceTest, ZenityOrKdialogIsChosenFromPathAndTheSession) {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "haxe/Log.h"
+#include "lime/app/Application.h"
 
 extern char** environ;
 
@@ -22,6 +23,15 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int pollMs = 50;
+constexpr const char* exitOwner = "openfl.net.DesktopSaveDialog";
+
+// A game that ends while the program still asks closes it too.
+void closeAtExit(pid_t child) {
+    if (auto* app = lime::app::Application::current())
+        app->onExit(exitOwner, [child](int) {
+            if (child > 0) ::kill(child, SIGTERM);
+        });
+}
 
 bool inKdeSession() {
     const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
@@ -96,11 +106,13 @@ std::unique_ptr<DesktopSaveDialog> DesktopSaveDialog::run(const std::vector<std:
 
 DesktopSaveDialog::DesktopSaveDialog(pid_t child, int output, Done done)
     : child_(child), output_(output), done_(std::move(done)) {
+    closeAtExit(child_);
     timer_ = haxe::Timer::delay([this] { poll(); }, pollMs);
 }
 
 DesktopSaveDialog::~DesktopSaveDialog() {
     if (timer_) timer_->stop();
+    closeAtExit(0);
     if (output_ >= 0) ::close(output_);
     if (child_ <= 0) return;
     ::kill(child_, SIGTERM);
@@ -122,6 +134,7 @@ void DesktopSaveDialog::poll() {
     }
     const bool exited = ended == child_;
     child_ = 0;
+    closeAtExit(0);
     readPrinted();
     finish(exited ? status : -1);
 }
