@@ -4,10 +4,12 @@
 #include "Highscore.h"
 #include "ManifestResources.h"
 #include "MusicBeatState.h"
+#include "OutdatedSubState.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "Section.h"
 #include "StoryMenuState.h"
+#include "TitleState.h"
 
 void GameStatics::initialise() {
     Conductor::initStatics();
@@ -19,4 +21,6 @@ void GameStatics::initialise() {
     ManifestResources::initStatics();
     Highscore::initStatics();
     MusicBeatState::initStatics();
+    TitleState::initStatics();
+    OutdatedSubState::initStatics();
 }

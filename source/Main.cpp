@@ -1,6 +1,6 @@
 #include "Main.h"
 
-#include "StartScreen.h"
+#include "TitleState.h"
 #include "haxe/Log.h"
 #include "openfl/Lib.h"
 #include "openfl/display/Stage.h"
@@ -10,8 +10,7 @@ namespace {
 constexpr double kFitWindow = -1;
 
 flixel::StateFactory firstScreen() {
-    // The title screen takes this place once it is built.
-    return flixel::FlxG::registerState<StartScreen>();
+    return flixel::FlxG::registerState<TitleState>();
 }
 
 }  // namespace

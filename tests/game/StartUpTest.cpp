@@ -11,7 +11,7 @@
 #include "Highscore.h"
 #include "Main.h"
 #include "ManifestResources.h"
-#include "StartScreen.h"
+#include "TitleState.h"
 #include "backend/Clock.h"
 #include "headless/HeadlessHost.h"
 #include "lime/system/System.h"
@@ -159,7 +159,7 @@ TEST_F(StartUpTest, AHeadlessStartPreloadsTheLibrariesReachesTheFirstScreenAndSa
     EXPECT_EQ(openfl::Lib::current->getChildAt(0), main) << "the preloader's display has gone";
     EXPECT_DOUBLE_EQ(main->zoom, 0.78125);
     EXPECT_EQ(flixel::FlxG::height, 922);
-    EXPECT_TRUE(std::dynamic_pointer_cast<StartScreen>(flixel::FlxG::state()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<TitleState>(flixel::FlxG::state()));
     EXPECT_EQ(flixel::FlxG::save.name, "zembra");
     application->loop().frame();
 
