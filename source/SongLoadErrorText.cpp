@@ -7,15 +7,25 @@
 using flixel::FlxG;
 using flixel::text::FlxTextBorderStyle;
 
-SongLoadErrorText::SongLoadErrorText(double y) : FlxText(20, y, FlxG::width - 40, "", 20) {
-    setFormat(Paths::font("vcr.ttf"), 20, 0xFFFF6060, "center", FlxTextBorderStyle::OUTLINE, 0xFF000000);
-    scrollFactor.set(0, 0);
+SongLoadErrorText::SongLoadErrorText(double y) : FlxTypedSpriteGroup(0, y) {
+    band_ = std::make_shared<flixel::FlxSprite>(0, 0);
+    band_->makeGraphic(FlxG::width, 36, 0xFF000000);
+    band_->alpha = 0.75;
+    add(band_);
+    line_ = std::make_shared<flixel::text::FlxText>(20, 6, FlxG::width - 40, "", 20);
+    line_->setFormat(Paths::font("vcr.ttf"), 20, 0xFFFF6060, "center", FlxTextBorderStyle::OUTLINE,
+                     0xFF000000);
+    add(line_);
+    setScrollFactor(0, 0);
     visible = false;
 }
 
 void SongLoadErrorText::report(const std::string& reason) {
-    const std::string line = "Could not start the song: " + haxe::Log::sanitize(reason);
-    TRACE(line);
-    setText(line);
+    const std::string message = "Could not start the song: " + haxe::Log::sanitize(reason);
+    TRACE(message);
+    line_->setText(message);
+    // A long reason wraps onto more lines; the band grows with it.
+    band_->makeGraphic(FlxG::width, static_cast<int>(line_->height) + 12, 0xFF000000);
+    band_->updateHitbox();
     visible = true;
 }

@@ -1,15 +1,24 @@
-// The line a menu shows when the song the player chose cannot be started, saying why; the menu stays.
+// The line a menu shows when the song the player chose cannot be started, saying why, on a dark band
+// that keeps it readable over whatever passes behind; the menu stays.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "flixel/FlxSprite.h"
+#include "flixel/group/FlxSpriteGroup.h"
 #include "flixel/text/FlxText.h"
 
-class SongLoadErrorText : public flixel::text::FlxText {
+class SongLoadErrorText : public flixel::group::FlxTypedSpriteGroup<flixel::FlxSprite> {
 public:
-    // A full-width line at height y, empty until the first report.
+    // Across the screen at height y; hidden until the first report.
     explicit SongLoadErrorText(double y);
 
     // Logs the reason and shows it; text from files is cleaned of control characters first.
     void report(const std::string& reason);
+    const std::string& text() const { return line_->text(); }
+
+private:
+    std::shared_ptr<flixel::FlxSprite> band_;
+    std::shared_ptr<flixel::text::FlxText> line_;
 };
