@@ -53,12 +53,12 @@ TEST_F(MenuItemTest, ItemsSettleOnTheirRowsAndFlashAtATenthOfTheRate) {
 }
 
 TEST_F(MenuItemTest, TheFlashPeriodIsNeverZero) {
+    start<flixel::FlxState>();
     EXPECT_EQ(MenuItem::flashPeriodFor(1.0 / 60), 6);
     EXPECT_EQ(MenuItem::flashPeriodFor(0.1), 1);
     EXPECT_EQ(MenuItem::flashPeriodFor(0.3), 1) << "a very long frame";
     EXPECT_EQ(MenuItem::flashPeriodFor(0), 12) << "no frame measured: the engine's rate";
 
-    start<flixel::FlxState>();
     MenuItem item(0, 0, 0);
     item.fakeFramerate = 1;
     EXPECT_EQ(tints(item, 3), "ccc") << "a period of one is tinted all the time";

@@ -25,7 +25,9 @@ protected:
         useGameFolder();
         PlayerSettings::init();
     }
-    ~ScreensFixture() override { polymod::Polymod::init({(folder.path() / "mods").string(), {}}); }
+    ~ScreensFixture() override {
+        if (modded_) polymod::Polymod::init({(folder.path() / "mods").string(), {}});
+    }
 
     // A data file laid over the game's own through a mod folder, as a player's mod would.
     void modFile(const std::string& path, const std::string& text) {
@@ -33,6 +35,7 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
         polymod::Polymod::init({(folder.path() / "mods").string(), {"test"}});
+        modded_ = true;
     }
 
     // A one-shot of that sound asset at that volume is in the sound list (matched by its length).
@@ -52,4 +55,7 @@ protected:
         const auto& music = flixel::FlxG::sound.music;
         return asset && music && music->length() == asset->length();
     }
+
+private:
+    bool modded_ = false;
 };
