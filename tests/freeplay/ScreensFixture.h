@@ -1,5 +1,5 @@
 // The free-play list, story menu and customize screen tests: the game folder's libraries and fonts,
-// player one's controls, a mod folder of the test's own for changed data files, and what was heard.
+// a mod folder of the test's own for changed data files, and what was heard.
 #pragma once
 
 #include <SDL2/SDL_keycode.h>
@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "PlayerSettings.h"
 #include "flixel/FlxG.h"
 #include "flixel/sound/FlxSound.h"
 #include "menus/MenusFixture.h"
@@ -21,10 +20,7 @@
 
 class ScreensFixture : public MenusFixture {
 protected:
-    ScreensFixture() {
-        useGameFolder();
-        PlayerSettings::init();
-    }
+    ScreensFixture() { useGameFolder(); }
     ~ScreensFixture() override {
         if (modded_) polymod::Polymod::init({(folder.path() / "mods").string(), {}});
     }
