@@ -102,6 +102,8 @@ void MainMenuState::create() {
 
     addFooterLine(FlxG::height - 18, "Corvanta version " + versionText(), 16);
     addFooterLine(FlxG::height - 44, std::string(Config::ModName), 26);
+    errorText = std::make_shared<SongLoadErrorText>(420);
+    add(errorText);
     changeItem();
     MusicBeatState::create();
 }
@@ -199,15 +201,7 @@ void MainMenuState::startTestSong() {
 
 // A chart that cannot be read leaves the player on the menu with the reason shown, free to choose again.
 void MainMenuState::showChartError(const std::string& message) {
-    chartError = "Could not load the song: " + haxe::Log::sanitize(message);
-    TRACE(chartError);
-    if (!errorText_) {
-        errorText_ = std::make_shared<FlxText>(20, 420, FlxG::width - 40, "", 20);
-        errorText_->scrollFactor.set(0, 0);
-        add(errorText_);
-    }
-    errorText_->setText(chartError);
-    errorText_->setFormat("VCR OSD Mono", 20, 0xFFFF6060, "center", FlxTextBorderStyle::OUTLINE, 0xFF000000);
+    errorText->report(message);
     for (const auto& item : menuItems->members)
         if (item) restoreItem(*item);
     selectedSomethin = false;

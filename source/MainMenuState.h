@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MusicBeatState.h"
+#include "SongLoadErrorText.h"
 #include "flixel/FlxObject.h"
 #include "flixel/FlxSprite.h"
 #include "flixel/group/FlxGroup.h"
@@ -25,8 +26,8 @@ public:
     // Set on accept: from then on the menu takes no input.
     bool selectedSomethin = false;
 
-    // The error of the last chart that could not be loaded, as the screen shows it; empty when none.
-    std::string chartError;
+    // Why the test song could not start, under the items; hidden until then.
+    std::shared_ptr<SongLoadErrorText> errorText;
 
     void create() override;
     void update(double elapsed) override;
@@ -43,6 +44,4 @@ private:
     void runSelectedAction();
     void startTestSong();
     void showChartError(const std::string& message);
-
-    std::shared_ptr<flixel::text::FlxText> errorText_;
 };

@@ -17,6 +17,7 @@
 #include "flixel/sound/FlxSound.h"
 #include "flixel/text/FlxText.h"
 #include "openfl/utils/Assets.h"
+#include "polymod/Polymod.h"
 
 namespace {
 
@@ -149,29 +150,40 @@ TEST_F(MainMenuTest, StoryModePlaysTheTestSongAsASingleSong) {
 TEST_F(MainMenuTest, ATestChartThatCannotBeReadIsShownAndTheMenuStays) {
     struct Case {
         const char* what;
-        std::vector<std::pair<std::string, std::string>> files;
+        std::function<void()> breakChart;
     };
     const Case cases[] = {
-        {"missing", {{"data/other.txt", "x"}}},
-        {"malformed", {{"data/test/test.json", R"({"song": {"song": "Test", "notes": 4)"}}},
+        {"missing",
+         [this] {
+             library("default", {{"data/other.txt", "x"}});
+         }},
+        // A mod's broken chart laid over the game's.
+        {"malformed",
+         [this] {
+             folder.write("mods/broken/data/test/test.json", R"({"song": {"song": "test", "notes": 4)");
+             polymod::Polymod::init({(folder.path() / "mods").string(), {"broken"}});
+         }},
     };
     for (const auto& c : cases) {
         lime::utils::Assets::reset();
         useGameFolder();
-        library("default", c.files);
-        const auto menu = startMenu();
+        c.breakChart();
+        start<MainMenuState>({.wantGL = capturing()});
+        const auto menu = current<MainMenuState>();
+        EXPECT_FALSE(menu->errorText->visible);
         press(SDLK_RETURN);
         wait(1.2);
         EXPECT_EQ(current<MainMenuState>(), menu) << c.what;
         EXPECT_TRUE(PlayState::SONG.isNull()) << c.what;
-        EXPECT_NE(menu->chartError.find("Could not load the song"), std::string::npos) << c.what;
-        const auto shown = texts(*menu);
-        EXPECT_NE(std::find(shown.begin(), shown.end(), menu->chartError), shown.end()) << c.what;
+        EXPECT_TRUE(menu->errorText->visible) << c.what;
+        EXPECT_NE(menu->errorText->text().find("Could not start the song: "), std::string::npos) << c.what;
+        EXPECT_NE(menu->errorText->text().find("test"), std::string::npos) << "it names the chart";
         EXPECT_FALSE(menu->selectedSomethin);
         for (const auto& item : menu->menuItems->members) {
             EXPECT_TRUE(item->alive && item->visible) << c.what;
             EXPECT_DOUBLE_EQ(item->alpha, 1) << c.what;
         }
+        capture(std::string("chart-") + c.what);
         press(SDLK_DOWN);
         EXPECT_EQ(menu->curSelected, 1) << "the menu answers again";
         host.reset();

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -88,6 +89,16 @@ protected:
         host->frames(1);
         host->keyUp(keycode);
         host->frames(1);
+    }
+
+    // Pictures are taken only when $CORVANTA_CAPTURE_DIR names a folder to keep them in.
+    static bool capturing() {
+        const char* folder = std::getenv("CORVANTA_CAPTURE_DIR");
+        return folder && *folder;
+    }
+    void capture(const std::string& name) const {
+        if (capturing() && host)
+            host->capturePng(std::string(std::getenv("CORVANTA_CAPTURE_DIR")) + "/" + name + ".png");
     }
 
     // Sounds playing now whose length is that sound asset's (a sound keeps no name).
