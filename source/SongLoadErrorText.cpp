@@ -10,7 +10,7 @@ using flixel::text::FlxTextBorderStyle;
 SongLoadErrorText::SongLoadErrorText(double y) : FlxTypedSpriteGroup(0, y) {
     band_ = std::make_shared<flixel::FlxSprite>(0, 0);
     band_->makeGraphic(FlxG::width, 36, 0xFF000000);
-    band_->alpha = 0.75;
+    band_->alpha = 0.85;
     add(band_);
     line_ = std::make_shared<flixel::text::FlxText>(20, 6, FlxG::width - 40, "", 20);
     line_->setFormat(Paths::font("vcr.ttf"), 20, 0xFFFF6060, "center", FlxTextBorderStyle::OUTLINE,

@@ -88,4 +88,15 @@ TEST_F(CaptureTest, AFreePlaySongThatCannotStart) {
     EXPECT_LT(band.r + band.g + band.b, 150) << "the reason stands on a dark band at the bottom";
 }
 
+TEST_F(CaptureTest, AStoryWeekThatCannotStart) {
+    modFile("data/tutorial/tutorial.json", "{");
+    if (!openWithPictures<StoryMenuState>()) GTEST_SKIP() << "no offscreen GL here";
+    press(SDLK_RETURN);
+    wait(1.0);
+    const auto frame = picture("story-error");
+    ASSERT_TRUE(frame);
+    const Rgb band = at(*frame, 4, 430);
+    EXPECT_LT(band.r + band.g + band.b, 150) << "the reason's dark band over the white band";
+}
+
 }  // namespace
