@@ -1,0 +1,55 @@
+// The game-over screen over song play: the player's fall, the loss sound and the game-over music; accept
+// retries the song, back leaves for the free-play list (the story menu in a story run).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "MusicBeatSubstate.h"
+
+class Boyfriend;
+namespace flixel {
+class FlxObject;
+}
+namespace flixel::text {
+class FlxText;
+}
+
+class GameOverSubstate : public MusicBeatSubstate {
+public:
+    // The dying player stands where song play showed its player, (x, y) on screen.
+    GameOverSubstate(double x, double y);
+
+    std::shared_ptr<Boyfriend> bf;
+    // The player's middle, which the camera drifts to once the fall is under way.
+    std::shared_ptr<flixel::FlxObject> camFollow;
+    // "-pixel" on the school stages: the loss sound, the music and the jingle come in 8-bit there.
+    std::string stageSuffix;
+    // The retry has been confirmed; further accepts do nothing.
+    bool isEnding = false;
+
+    void update(double elapsed) override;
+    // Nothing here moves to the beat.
+    void beatHit() override {}
+    // The retry: the confirm pose and jingle, then after 0.7 s a 2 s fade to black and song play again.
+    void endBullshit();
+
+    // What the last retry could not start with, as shown on screen; empty when none failed.
+    std::string retryError;
+
+    // The dying character and the id suffix of a stage.
+    struct StageLook {
+        std::string character;
+        std::string suffix;
+    };
+    static StageLook lookForStage(const std::string& stage);
+
+private:
+    void leave();
+    void fadeToRetry();
+    void restartSong();
+    void showRetryError(const std::string& message);
+    std::weak_ptr<GameOverSubstate> weakSelf();
+
+    std::shared_ptr<flixel::text::FlxText> errorText_;
+};
