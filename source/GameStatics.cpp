@@ -2,11 +2,13 @@
 
 #include "Conductor.h"
 #include "Highscore.h"
+#include "ModCharts.h"
 #include "ManifestResources.h"
 #include "MusicBeatState.h"
 #include "OutdatedSubState.h"
 #include "Paths.h"
 #include "PlayState.h"
+#include "PresenceRefresh.h"
 #include "Section.h"
 #include "StoryMenuState.h"
 #include "TitleState.h"
@@ -15,6 +17,8 @@ void GameStatics::initialise() {
     Conductor::initStatics();
     // Config's values are constants and hold before anything here runs; song play copies one of them.
     PlayState::initStatics();
+    ModCharts::initStatics();
+    PresenceRefresh::initStatics();
     StoryMenuState::initStatics();
     Section::initStatics();
     Paths::initStatics();

@@ -1,5 +1,6 @@
 #include "ModCharts.h"
 
+#include "TweenSettings.h"
 #include "flixel/tweens/FlxEase.h"
 #include "flixel/tweens/FlxTween.h"
 
@@ -24,9 +25,9 @@ void ModCharts::initStatics() {
 
 void ModCharts::quickSpin(const std::shared_ptr<flixel::FlxSprite>& sprite) {
     FlxTween::angle(sprite, 0, 360, 0.5,
-                    {.type = FlxTween::ONESHOT, .ease = FlxEase::quadInOut, .startDelay = 0, .loopDelay = 0});
+                    TweenSettings::of(FlxEase::quadInOut));
 }
 
 void ModCharts::fadeInOutLoop(const std::shared_ptr<flixel::FlxSprite>& object) {
-    FlxTween::tween(object, {{"alpha", 0}}, 2, {.type = FlxTween::PINGPONG, .ease = FlxEase::quadOut});
+    FlxTween::tween(object, {{"alpha", 0}}, 2, TweenSettings::of(FlxEase::quadOut, 0, nullptr, FlxTween::PINGPONG));
 }

@@ -1,4 +1,5 @@
 #include "PlayState.h"
+#include "TweenSettings.h"
 
 #include <algorithm>
 
@@ -205,7 +206,7 @@ void PlayState::setPresenceTexts() {
     Discord::DiscordClient::changePresence(detailsText, "Score: " + std::to_string(songScore), iconRPC);
 }
 
-void PlayState::buildCharacters(flixel::FlxPoint& camPos) {
+void PlayState::buildCharacters(flixel::math::FlxPoint& camPos) {
     gf = std::make_shared<Character>(400, 130, companionFor(curStage, carGf));
     gf->scrollFactor.set(0.95, 0.95);
 
@@ -222,7 +223,7 @@ void PlayState::buildCharacters(flixel::FlxPoint& camPos) {
     add(boyfriend);
 }
 
-void PlayState::placeOpponent(flixel::FlxPoint& camPos) {
+void PlayState::placeOpponent(flixel::math::FlxPoint& camPos) {
     const std::string opponent = SONG["player2"].toString();
     const auto lookFromRightOfOpponent = [&] {
         const auto mid = dad->getGraphicMidpoint();
@@ -291,7 +292,7 @@ void PlayState::placeStageCharacters() {
     }
 }
 
-void PlayState::setUpCameraFollow(const flixel::FlxPoint& camPos) {
+void PlayState::setUpCameraFollow(const flixel::math::FlxPoint& camPos) {
     camFollow = std::make_shared<flixel::FlxObject>(0, 0, 1, 1);
     camFollow->setPosition(camPos.x, camPos.y);
     if (prevCamFollow) {
@@ -425,8 +426,8 @@ void PlayState::introStepTwo() {
         if (!self) return;
         self->camHUD->visible = true;
         FlxTween::tween(FlxG::camera, {{"zoom", self->defaultCamZoom}}, 2.5,
-                        {.ease = FlxEase::quadInOut, .onComplete = [screen](flixel::tweens::FlxTween&) {
-                             if (const auto again = screen.lock()) again->startCountdown();
-                         }});
+                        TweenSettings::of(FlxEase::quadInOut, 0, [screen](flixel::tweens::FlxTween&) {
+                            if (const auto again = screen.lock()) again->startCountdown();
+                        }));
     });
 }

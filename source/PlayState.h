@@ -266,10 +266,10 @@ private:
     void setUpCameras();
     void chooseDialogue(const std::string& lowerSong);
     void setPresenceTexts();
-    void buildCharacters(flixel::FlxPoint& camPos);
-    void placeOpponent(flixel::FlxPoint& camPos);
+    void buildCharacters(flixel::math::FlxPoint& camPos);
+    void placeOpponent(flixel::math::FlxPoint& camPos);
     void placeStageCharacters();
-    void setUpCameraFollow(const flixel::FlxPoint& camPos);
+    void setUpCameraFollow(const flixel::math::FlxPoint& camPos);
     void buildHud();
     void startIntro(const std::shared_ptr<DialogueBox>& doof);
     void lightsOnIntro();

@@ -8,9 +8,11 @@
 #include "HealthIcon.h"
 #include "Note.h"
 #include "PlayState.h"
+#include "TweenSettings.h"
 #include "WiggleEffect.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
+#include "flixel/sound/FlxSound.h"
 #include "flixel/tweens/FlxEase.h"
 #include "flixel/tweens/FlxTween.h"
 #include "flixel/util/FlxSort.h"
@@ -62,7 +64,7 @@ void PlayState::beatHit() {
 
 void PlayState::tweenCamIn() {
     FlxTween::tween(FlxG::camera, {{"zoom", 1.3}}, Conductor::stepCrochet * 4 / 1000,
-                    {.ease = FlxEase::smoothStepInOut});
+                    TweenSettings::of(FlxEase::smoothStepInOut));
 }
 
 void PlayState::resetFastCar() {
@@ -70,4 +72,35 @@ void PlayState::resetFastCar() {
     fastCar->y = FlxG::random.int_(140, 250);
     fastCar->velocity.x = 0;
     fastCarCanDrive = true;
+}
+
+void PlayState::trainStart() {
+    trainMoving = true;
+    if (!trainSound->playing()) trainSound->play(true);
+}
+
+// One step of the train: it moves once its sound reaches the engine noise, car by car.
+void PlayState::updateTrainPos() {
+    if (trainSound->time >= 4700) {
+        startedMoving = true;
+        gf->playAnim("hairBlow");
+        getCamera()->shake(0.002, 0.1, nullptr, true, flixel::util::FlxAxes::X);
+    }
+    if (!startedMoving) return;
+    phillyTrain->x -= 400;
+    if (phillyTrain->x < -2000 && !trainFinishing) {
+        phillyTrain->x = -1150;
+        trainCars -= 1;
+        if (trainCars <= 0) trainFinishing = true;
+    }
+    if (phillyTrain->x < -4000 && trainFinishing) trainReset();
+}
+
+void PlayState::trainReset() {
+    gf->playAnim("hairFall");
+    phillyTrain->x = FlxG::width + 200;
+    trainMoving = false;
+    trainCars = 8;
+    trainFinishing = false;
+    startedMoving = false;
 }

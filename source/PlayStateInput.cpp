@@ -12,6 +12,7 @@
 #include "Note.h"
 #include "Paths.h"
 #include "PlayState.h"
+#include "TweenSettings.h"
 #include "flixel/FlxG.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/tweens/FlxTween.h"
@@ -231,11 +232,11 @@ void PlayState::showRatingSprites(const Rating& rating) {
         numScore->velocity.x = FlxG::random.float_(-5, 5);
         if (combo >= 10 || combo == 0) add(numScore);
         FlxTween::tween(numScore, {{"alpha", 0}}, 0.2,
-                        {.startDelay = Conductor::crochet * 0.002,
-                         .onComplete = [numScore](flixel::tweens::FlxTween&) { numScore->destroy(); }});
+                        TweenSettings::of(nullptr, Conductor::crochet * 0.002,
+                                          [numScore](flixel::tweens::FlxTween&) { numScore->destroy(); }));
     }
 
     FlxTween::tween(ratingSprite, {{"alpha", 0}}, 0.2,
-                    {.startDelay = Conductor::crochet * 0.001,
-                     .onComplete = [ratingSprite](flixel::tweens::FlxTween&) { ratingSprite->destroy(); }});
+                    TweenSettings::of(nullptr, Conductor::crochet * 0.001,
+                                      [ratingSprite](flixel::tweens::FlxTween&) { ratingSprite->destroy(); }));
 }

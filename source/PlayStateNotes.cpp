@@ -13,6 +13,7 @@
 #include "Note.h"
 #include "Paths.h"
 #include "PlayState.h"
+#include "TweenSettings.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/math/FlxMath.h"
@@ -193,7 +194,7 @@ std::shared_ptr<FlxSprite> PlayState::buildReceptor(int lane, int player) {
         babyArrow->y -= 20;
         babyArrow->alpha = 0;
         FlxTween::tween(babyArrow, {{"y", babyArrow->y + 20}, {"alpha", 1}}, 1,
-                        {.ease = FlxEase::smoothStepInOut, .startDelay = 0.5 + 0.2 * lane});
+                        TweenSettings::of(FlxEase::smoothStepInOut, 0.5 + 0.2 * lane));
     }
 
     babyArrow->ID = lane;

@@ -14,6 +14,7 @@
 #include "Paths.h"
 #include "PlayState.h"
 #include "PresenceRefresh.h"
+#include "TweenSettings.h"
 #include "Song.h"
 #include "StoryMenuState.h"
 #include "flixel/FlxCamera.h"
@@ -131,8 +132,8 @@ void PlayState::addCountdownPicture(const std::string& image, bool updateHitboxF
 
     picture->y += 100;
     FlxTween::tween(picture, {{"y", picture->y}, {"alpha", 0}}, Conductor::crochet / 1000,
-                    {.ease = FlxEase::cubeInOut,
-                     .onComplete = [picture](flixel::tweens::FlxTween&) { picture->destroy(); }});
+                    TweenSettings::of(FlxEase::cubeInOut, 0,
+                                      [picture](flixel::tweens::FlxTween&) { picture->destroy(); }));
 }
 
 void PlayState::startSong() {

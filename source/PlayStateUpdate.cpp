@@ -12,6 +12,7 @@
 #include "ModCharts.h"
 #include "Note.h"
 #include "PlayState.h"
+#include "TweenSettings.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
@@ -23,7 +24,7 @@
 #include "flixel/tweens/FlxEase.h"
 #include "flixel/tweens/FlxTween.h"
 #include "flixel/ui/FlxBar.h"
-#include "haxe/Dynamic.h"
+#include "dynamic/Dynamic.h"
 #include "haxe/Log.h"
 #include "haxe/StringTools.h"
 
@@ -218,7 +219,7 @@ void PlayState::followSinger() {
         }
         if (tutorial)
             FlxTween::tween(FlxG::camera, {{"zoom", 1}}, Conductor::stepCrochet * 4 / 1000,
-                            {.ease = FlxEase::elasticInOut});
+                            TweenSettings::of(FlxEase::elasticInOut));
     }
 }
 
