@@ -47,12 +47,6 @@ std::shared_ptr<flixel::FlxObject> PlayState::prevCamFollow;
 int PlayState::campaignScore = 0;
 double PlayState::daPixelZoom = 6;
 
-std::function<std::shared_ptr<flixel::FlxSubState>(double, double)> PlayState::makePauseMenu;
-std::function<std::shared_ptr<flixel::FlxSubState>(double, double)> PlayState::makeGameOver;
-std::function<std::shared_ptr<flixel::FlxState>()> PlayState::makeJokePause;
-std::function<std::shared_ptr<flixel::FlxState>()> PlayState::makeChartEditor;
-std::function<std::shared_ptr<flixel::FlxState>()> PlayState::makeMainMenu;
-
 void PlayState::initStatics() {
     curStage.clear();
     SONG = nullptr;
@@ -64,6 +58,8 @@ void PlayState::initStatics() {
     prevCamFollow = nullptr;
     campaignScore = 0;
     daPixelZoom = 6;
+    // "Restart Song" builds the screen anew through its factory.
+    FlxG::registerState<PlayState>();
 }
 
 namespace {
@@ -90,7 +86,7 @@ PlayState::PlayState()
 
 PlayState::~PlayState() = default;
 
-Controls* PlayState::controls() const {
+Controls* PlayState::playerControls() const {
     return PlayerSettings::player1 ? PlayerSettings::player1->controls.get() : nullptr;
 }
 

@@ -68,14 +68,6 @@ public:
     // The start values; carGf copies Config.CONFIGGfCar, so Config comes first.
     static void initStatics();
 
-    // The screens song play opens over or instead of itself, each set by that screen's own file. One
-    // that is not set is logged and not opened.
-    static std::function<std::shared_ptr<flixel::FlxSubState>(double x, double y)> makePauseMenu;
-    static std::function<std::shared_ptr<flixel::FlxSubState>(double x, double y)> makeGameOver;
-    static std::function<std::shared_ptr<flixel::FlxState>()> makeJokePause;
-    static std::function<std::shared_ptr<flixel::FlxState>()> makeChartEditor;
-    static std::function<std::shared_ptr<flixel::FlxState>()> makeMainMenu;
-
     // ---- The screen ----
     // Sets every field to its start value and reads the character list; builds nothing.
     PlayState();
@@ -259,7 +251,7 @@ public:
 
 protected:
     // Player one's controls; null before any screen made them.
-    Controls* controls() const;
+    Controls* playerControls() const;
 
 private:
     // Set-up steps.

@@ -61,7 +61,7 @@ PlayState::Rating PlayState::rateHit(double distance) {
 }
 
 void PlayState::keyShit() {
-    Controls* input = controls();
+    Controls* input = playerControls();
     if (!input) return;
     const Lanes held = {input->LEFT(), input->DOWN(), input->UP(), input->RIGHT()};
     const Lanes pressed = {input->LEFT_P(), input->DOWN_P(), input->UP_P(), input->RIGHT_P()};
@@ -140,7 +140,7 @@ void PlayState::noteCheck(bool keyP, const std::shared_ptr<Note>& note) {
 }
 
 void PlayState::badNoteCheck() {
-    Controls* input = controls();
+    Controls* input = playerControls();
     if (!input) return;
     const Lanes pressed = {input->LEFT_P(), input->DOWN_P(), input->UP_P(), input->RIGHT_P()};
     for (int lane = 0; lane < 4; ++lane)

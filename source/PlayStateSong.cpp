@@ -234,13 +234,7 @@ void PlayState::endSong() {
     vocals->volume = 0;
     if (SONG["validScore"].toBool()) Highscore::saveScore(SONG["song"].toString(), songScore, storyDifficulty);
 
-    if (!isStoryMode) {
-        if (makeMainMenu)
-            FlxG::switchState(makeMainMenu());
-        else
-            TRACE("the main menu is not part of this build");
-        return;
-    }
+    if (!isStoryMode) return;
 
     campaignScore += songScore;
     if (!storyPlaylist.empty()) storyPlaylist.erase(storyPlaylist.begin());

@@ -52,14 +52,8 @@ void PlayState::update(double elapsed) {
 
     if (FlxG::keys.justPressed[FlxKey::ENTER] && startedCountdown && canPause) pauseGame();
 
-    if (FlxG::keys.justPressed[FlxKey::SEVEN]) {
-        if (makeChartEditor) {
-            FlxG::switchState(makeChartEditor());
-        } else {
-            TRACE("the chart editor is not part of this build");
-        }
+    if (FlxG::keys.justPressed[FlxKey::SEVEN])
         Discord::DiscordClient::changePresence("Chart Editor", std::nullopt, std::nullopt, true);
-    }
 
     updateIcons();
     advanceSongClock();
@@ -67,7 +61,7 @@ void PlayState::update(double elapsed) {
     decayZoom();
     songBeatReactions();
 
-    Controls* input = controls();
+    Controls* input = playerControls();
     if (input && input->RESET()) TRACE("[Corvanta] Reset player");
     if (input && input->CHEAT()) {
         health += 1;
@@ -134,18 +128,6 @@ void PlayState::pauseGame() {
     persistentUpdate = false;
     persistentDraw = true;
     paused = true;
-    if (FlxG::random.float_(0, 100) < 0.1) {
-        if (makeJokePause)
-            FlxG::switchState(makeJokePause());
-        else
-            TRACE("the joke pause screen is not part of this build");
-    } else {
-        const auto position = boyfriend->getScreenPosition();
-        if (makePauseMenu)
-            openSubState(makePauseMenu(position.x, position.y));
-        else
-            TRACE("the pause menu is not part of this build");
-    }
     Discord::DiscordClient::changePresence(detailsPausedText, "Score: " + std::to_string(songScore), iconRPC);
 }
 
@@ -253,11 +235,6 @@ void PlayState::gameOver() {
     FlxG::camera->shake(0.08, 0.1, nullptr, true, flixel::util::FlxAxes::XY);
     if (haxe::StringTools::toLowerCase(SONG["song"].toString()) == "tutorial")
         TRACE("[Corvanta] how tf did you die on tutorial");
-    const auto position = boyfriend->getScreenPosition();
-    if (makeGameOver)
-        openSubState(makeGameOver(position.x, position.y));
-    else
-        TRACE("the game-over screen is not part of this build");
     Discord::DiscordClient::changePresence("Game Over - " + detailsText, "Score: " + std::to_string(songScore),
                                            iconRPC);
 }

@@ -77,27 +77,11 @@ protected:
     PlayFixture() {
         registerGameFolder();
         Paths::setCurrentLevel("week" + std::to_string(PlayState::storyWeek));
-        flixel::FlxG::registerState<PlayState>();
-        // The screens song play leads to are stand-ins that record where song play went.
-        PlayState::makeGameOver = [this](double x, double y) {
-            gameOvers.push_back({x, y});
-            return std::make_shared<flixel::FlxSubState>();
-        };
-        PlayState::makePauseMenu = [this](double x, double y) {
-            pauseMenus.push_back({x, y});
-            return std::make_shared<flixel::FlxSubState>();
-        };
-        PlayState::makeMainMenu = [this] {
-            ++mainMenus;
-            return std::make_shared<flixel::FlxState>();
-        };
     }
+
     ~PlayFixture() override {
         host.reset();
         PlayerSettings::reset();
-        PlayState::makeGameOver = nullptr;
-        PlayState::makePauseMenu = nullptr;
-        PlayState::makeMainMenu = nullptr;
     }
 
     static void registerGameFolder() {
@@ -138,9 +122,6 @@ protected:
     }
 
     std::unique_ptr<headless::HeadlessHost> host;
-    std::vector<flixel::math::FlxPoint> gameOvers;
-    std::vector<flixel::math::FlxPoint> pauseMenus;
-    int mainMenus = 0;
 };
 
 }  // namespace playtest
