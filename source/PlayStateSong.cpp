@@ -80,9 +80,9 @@ void PlayState::startCountdown() {
     startTimer = std::make_shared<FlxTimer>();
     startTimer->start(
         Conductor::crochet / 1000,
-        [screen, swagCounter = 0](FlxTimer&) mutable {
-            if (const auto self = screen.lock()) self->countdownTick(swagCounter);
-            ++swagCounter;
+        [screen, swagCounter = std::make_shared<int>(0)](FlxTimer&) {
+            if (const auto self = screen.lock()) self->countdownTick(*swagCounter);
+            ++*swagCounter;
         },
         5);
 }

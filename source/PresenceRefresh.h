@@ -22,6 +22,8 @@ public:
     static void initStatics();
     // Whether a refresh is waiting on the platform timer.
     static bool scheduled();
+    // The screen the refresh reports, while it lives.
+    static std::shared_ptr<PlayState> followed() { return screen_.lock(); }
 
 private:
     struct Status {
