@@ -1,0 +1,53 @@
+#include <cstdlib>
+#include <string>
+
+#include "PlayFixture.h"
+#include "openfl/display/BitmapData.h"
+
+namespace {
+
+using playtest::makeChart;
+
+struct CaptureCase {
+    const char* song;
+    const char* player;
+    const char* opponent;
+};
+
+void PrintTo(const CaptureCase& c, std::ostream* os) {
+    *os << c.song;
+}
+
+class CaptureTest : public playtest::PlayFixture, public testing::WithParamInterface<CaptureCase> {};
+
+// The first frame of the countdown on each stage, written as a PNG when CORVANTA_CAPTURE_DIR is set.
+TEST_P(CaptureTest, TheFirstCountdownFrameShowsTheStageAndItsSingers) {
+    const CaptureCase& c = GetParam();
+    const auto screen = play(makeChart(c.song, 100, 1, {{true, {{3000, 0}, {3200, 5}}}}, c.player, c.opponent),
+                             {.wantGL = true});
+    if (!host->hasGL()) GTEST_SKIP() << "no offscreen GL here";
+    host->frames(1);
+    const auto picture = host->capture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 1280);
+    // Something is drawn beyond the cleared background.
+    int lit = 0;
+    for (int y = 0; y < picture->height(); y += 16)
+        for (int x = 0; x < picture->width(); x += 16) lit += (picture->getPixel32(x, y) & 0xFFFFFF) != 0;
+    EXPECT_GT(lit, 100) << c.song;
+    const char* folder = std::getenv("CORVANTA_CAPTURE_DIR");
+    if (folder) host->capturePng(std::string(folder) + "/countdown-" + PlayState::curStage + ".png");
+    // And the first picture of the countdown, the receptors coming in.
+    runUntil(-5 * Conductor::crochet + 2.2 * Conductor::crochet);
+    if (folder) host->capturePng(std::string(folder) + "/ready-" + PlayState::curStage + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, CaptureTest,
+                         testing::Values(CaptureCase{"Tutorial", "bf", "gf"}, CaptureCase{"Spookeez", "bf", "spooky"},
+                                         CaptureCase{"Pico", "bf", "pico"}, CaptureCase{"Milf", "bf-car", "mom-car"},
+                                         CaptureCase{"Cocoa", "bf-christmas", "parents-christmas"},
+                                         CaptureCase{"", "bf-christmas", "monster-christmas"},
+                                         CaptureCase{"Senpai", "bf-pixel", "senpai"},
+                                         CaptureCase{"Thorns", "bf-pixel", "spirit"}));
+
+}  // namespace
