@@ -77,7 +77,8 @@ private:
 void registerGameFolder() {
     const std::filesystem::path game = CORVANTA_GAME_DIR;
     for (const char* name : ManifestResources::kLibraries) {
-        auto manifest = lime::utils::AssetManifest::fromFile(game / "manifest" / (std::string(name) + ".json"));
+        auto manifest =
+            lime::utils::AssetManifest::fromFile(game / "manifest" / (std::string(name) + ".json"));
         if (!manifest) {
             std::fprintf(stderr, "no manifest %s in %s\n", name, game.c_str());
             std::exit(1);
@@ -132,15 +133,17 @@ int playSong(bool callgrindWindow) {
                 percentile(costs.frames, 0.5), percentile(costs.frames, 0.99));
     std::printf("  whole engine frame       median %.3f ms, p99 %.3f ms (sounds, timers, tweens included)\n",
                 percentile(engine, 0.5), percentile(engine, 0.99));
-    std::printf("  score %d, combo %d, misses %g\n", screen->songScore, screen->combo, screen->songNotesMissed);
+    std::printf("  score %d, combo %d, misses %g\n", screen->songScore, screen->combo,
+                screen->songNotesMissed);
     return 0;
 }
 
 // Runs this program again under callgrind, counting only song play's update and draw, and reports the
 // instructions per frame.
 int measureUnderCallgrind(const char* self) {
-    const std::string out = (std::filesystem::temp_directory_path() / ("play_song." + std::to_string(getpid()) +
-                                                                       ".callgrind")).string();
+    const std::string out =
+        (std::filesystem::temp_directory_path() / ("play_song." + std::to_string(getpid()) + ".callgrind"))
+            .string();
     const pid_t child = fork();
     if (child == 0) {
         const std::string outFile = "--callgrind-out-file=" + out;
@@ -159,14 +162,16 @@ int measureUnderCallgrind(const char* self) {
     std::string line;
     long long instructions = -1;
     while (std::getline(file, line))
-        if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0) instructions = std::atoll(line.c_str() + line.find(':') + 1);
+        if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0)
+            instructions = std::atoll(line.c_str() + line.find(':') + 1);
     std::filesystem::remove(out);
     if (instructions < 0) {
         std::fprintf(stderr, "no totals in the callgrind output\n");
         return 1;
     }
-    std::printf("play_song under callgrind: %lld instructions per frame of song play's update + draw (%d frames)\n",
-                instructions / kCallgrindFrames, kCallgrindFrames);
+    std::printf(
+        "play_song under callgrind: %lld instructions per frame of song play's update + draw (%d frames)\n",
+        instructions / kCallgrindFrames, kCallgrindFrames);
     return 0;
 }
 

@@ -2,8 +2,8 @@
 
 #include "Conductor.h"
 #include "Highscore.h"
-#include "ModCharts.h"
 #include "ManifestResources.h"
+#include "ModCharts.h"
 #include "MusicBeatState.h"
 #include "OutdatedSubState.h"
 #include "Paths.h"

@@ -24,10 +24,10 @@ void ModCharts::initStatics() {
 }
 
 void ModCharts::quickSpin(const std::shared_ptr<flixel::FlxSprite>& sprite) {
-    FlxTween::angle(sprite, 0, 360, 0.5,
-                    TweenSettings::of(FlxEase::quadInOut));
+    FlxTween::angle(sprite, 0, 360, 0.5, TweenSettings::of(FlxEase::quadInOut));
 }
 
 void ModCharts::fadeInOutLoop(const std::shared_ptr<flixel::FlxSprite>& object) {
-    FlxTween::tween(object, {{"alpha", 0}}, 2, TweenSettings::of(FlxEase::quadOut, 0, nullptr, FlxTween::PINGPONG));
+    FlxTween::tween(object, {{"alpha", 0}}, 2,
+                    TweenSettings::of(FlxEase::quadOut, 0, nullptr, FlxTween::PINGPONG));
 }

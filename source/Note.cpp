@@ -32,8 +32,11 @@ const char* Note::colorOf(int lane) {
 }
 
 Note::Note(double strumTime, int noteData, Note* prevNote, bool sustainNote)
-    : FlxSkewedSprite(0, 0), strumTime(strumTime), noteData(noteData),
-      prevNote(prevNote ? prevNote : this), isSustainNote(sustainNote) {
+    : FlxSkewedSprite(0, 0),
+      strumTime(strumTime),
+      noteData(noteData),
+      prevNote(prevNote ? prevNote : this),
+      isSustainNote(sustainNote) {
     // Far above the screen until song play places it.
     x += 50;
     y -= 2000;
@@ -87,7 +90,8 @@ void Note::becomeHoldPiece() {
     if (PlayState::curStage.starts_with("school")) x += 30;
 
     if (prevNote->isSustainNote) {
-        if (isLane(prevNote->noteData)) prevNote->animation.play(std::string(colorOf(prevNote->noteData)) + "hold");
+        if (isLane(prevNote->noteData))
+            prevNote->animation.play(std::string(colorOf(prevNote->noteData)) + "hold");
         prevNote->scale.y *= Conductor::stepCrochet / 100 * 1.5 * PlayState::SONG["speed"].toFloat();
         prevNote->updateHitbox();
     }

@@ -5,8 +5,8 @@
 
 #include "Boyfriend.h"
 #include "Character.h"
-#include "Config.h"
 #include "Conductor.h"
+#include "Config.h"
 #include "CoolUtil.h"
 #include "DialogueBox.h"
 #include "Discord/DiscordClient.h"
@@ -14,7 +14,6 @@
 #include "ModCharts.h"
 #include "Note.h"
 #include "Paths.h"
-#include "PlayerSettings.h"
 #include "Song.h"
 #include "WiggleEffect.h"
 #include "flixel/FlxCamera.h"
@@ -27,6 +26,7 @@
 #include "flixel/tweens/FlxTween.h"
 #include "flixel/ui/FlxBar.h"
 #include "flixel/util/FlxTimer.h"
+#include "haxe/Log.h"
 #include "haxe/StringTools.h"
 
 using flixel::FlxCamera;
@@ -65,9 +65,10 @@ void PlayState::initStatics() {
 namespace {
 
 // Health-bar colours, by a character's index in the character list.
-const std::vector<std::uint32_t> kHealthColors = {
-    0xFF51D8FB, 0xFF9FE6FF, 0xFF51D8FB, 0xFF51D8FB, 0xFFCA1F6F, 0xFFCA1F6F, 0xFFC885E5, 0xFFEC7AAC, 0xFFEC7AAC,
-    0xFFFFFFFF, 0xFFF9A326, 0xFFCEEC75, 0xFFF5FF8A, 0xFFF5FF8A, 0xFFFFAA6F, 0xFFFFAA6F, 0xFFFF5D87};
+const std::vector<std::uint32_t> kHealthColors = {0xFF51D8FB, 0xFF9FE6FF, 0xFF51D8FB, 0xFF51D8FB, 0xFFCA1F6F,
+                                                  0xFFCA1F6F, 0xFFC885E5, 0xFFEC7AAC, 0xFFEC7AAC, 0xFFFFFFFF,
+                                                  0xFFF9A326, 0xFFCEEC75, 0xFFF5FF8A, 0xFFF5FF8A, 0xFFFFAA6F,
+                                                  0xFFFFAA6F, 0xFFFF5D87};
 
 // The presence picture of an opponent, where it is not named after the character.
 std::string presenceIconOf(const std::string& opponent) {
@@ -78,17 +79,22 @@ std::string presenceIconOf(const std::string& opponent) {
     return opponent;
 }
 
+// Without the character list every bar colour is transparent; song play still starts.
+std::vector<std::string> readCharacterList() {
+    try {
+        return CoolUtil::coolTextFile(Paths::txt("characterList"));
+    } catch (const std::exception& error) {
+        TRACE(std::string("no health-bar colours: ") + error.what());
+        return {};
+    }
+}
+
 }  // namespace
 
 PlayState::PlayState()
-    : characterCol(CoolUtil::coolTextFile(Paths::txt("characterList"))), col(kHealthColors),
-      wiggleShit(std::make_shared<WiggleEffect>()) {}
+    : characterCol(readCharacterList()), col(kHealthColors), wiggleShit(std::make_shared<WiggleEffect>()) {}
 
 PlayState::~PlayState() = default;
-
-Controls* PlayState::playerControls() const {
-    return PlayerSettings::player1 ? PlayerSettings::player1->controls.get() : nullptr;
-}
 
 std::uint32_t PlayState::healthColorOf(const std::string& character) const {
     const auto found = std::find(characterCol.begin(), characterCol.end(), character);
@@ -98,7 +104,8 @@ std::uint32_t PlayState::healthColorOf(const std::string& character) const {
 
 PlayState::StageChoice PlayState::stageForSong(const std::string& lowerSongName) {
     const auto is = [&](std::initializer_list<const char*> names) {
-        return std::any_of(names.begin(), names.end(), [&](const char* name) { return lowerSongName == name; });
+        return std::any_of(names.begin(), names.end(),
+                           [&](const char* name) { return lowerSongName == name; });
     };
     if (lowerSongName.empty()) return {"mallEvil", 1.05};
     if (is({"cocoa", "eggnog"})) return {"mall", 0.8};
@@ -182,8 +189,8 @@ void PlayState::setUpCameras() {
 
 void PlayState::chooseDialogue(const std::string& lowerSong) {
     if (lowerSong == "razozor")
-        dialogue = {"HEY!", "You think you can just sing\nwith my daughter like that?", "If you want to date her...",
-                    "You're going to have to go \nthrough ME first!"};
+        dialogue = {"HEY!", "You think you can just sing\nwith my daughter like that?",
+                    "If you want to date her...", "You're going to have to go \nthrough ME first!"};
     else if (lowerSong == "dadbattle")
         dialogue = {"gah you think you're hot stuff?", "If you can beat me here...",
                     "Only then I will even CONSIDER letting you\ndate my daughter!"};
@@ -331,8 +338,8 @@ void PlayState::buildHud() {
     infoTxt = std::make_shared<flixel::text::FlxText>(healthBarBG->x + healthBarBG->width - 610,
                                                       healthBarBG->y + 55, 0, "", 20);
     infoTxt->setBold(true);
-    infoTxt->setFormat(Paths::font("vcr.ttf"), 16, 0xFFFFFFFF, "left", flixel::text::FlxTextBorderStyle::SHADOW,
-                       0xFF000000);
+    infoTxt->setFormat(Paths::font("vcr.ttf"), 16, 0xFFFFFFFF, "left",
+                       flixel::text::FlxTextBorderStyle::SHADOW, 0xFF000000);
     infoTxt->setBorderStyle(flixel::text::FlxTextBorderStyle::SHADOW, 0xFF000000, 1, 1);
     add(infoTxt);
     funnySexBox->scale.x = infoTxt->fieldWidth();
@@ -346,8 +353,8 @@ void PlayState::buildHud() {
 
     const flixel::CameraList hud{camHUD};
     for (flixel::FlxBasic* item : std::initializer_list<flixel::FlxBasic*>{
-             strumLineNotes.get(), notes.get(), healthBar.get(), healthBarBG.get(), iconP1.get(), iconP2.get(),
-             infoTxt.get(), dialogueBox_.get()})
+             strumLineNotes.get(), notes.get(), healthBar.get(), healthBarBG.get(), iconP1.get(),
+             iconP2.get(), infoTxt.get(), dialogueBox_.get()})
         item->setCameras(hud);
 }
 
@@ -374,7 +381,8 @@ void PlayState::startIntro(const std::shared_ptr<DialogueBox>& doof) {
 // Both story intros cover the screen, show the stage from afar, then zoom to it and count down.
 void PlayState::lightsOnIntro() {
     const auto blackScreen = std::make_shared<FlxSprite>(0, 0);
-    blackScreen->makeGraphic(static_cast<int>(FlxG::width * 2), static_cast<int>(FlxG::height * 2), 0xFF000000);
+    blackScreen->makeGraphic(static_cast<int>(FlxG::width * 2), static_cast<int>(FlxG::height * 2),
+                             0xFF000000);
     add(blackScreen);
     blackScreen->scrollFactor.set(0, 0);
     camHUD->visible = false;
@@ -395,7 +403,8 @@ void PlayState::lightsOnIntro() {
 
 void PlayState::thunderIntro() {
     const auto whiteScreen = std::make_shared<FlxSprite>(0, 0);
-    whiteScreen->makeGraphic(static_cast<int>(FlxG::width * 10), static_cast<int>(FlxG::height * 10), 0xFFFFFFFF);
+    whiteScreen->makeGraphic(static_cast<int>(FlxG::width * 10), static_cast<int>(FlxG::height * 10),
+                             0xFFFFFFFF);
     add(whiteScreen);
     whiteScreen->scrollFactor.set(0, 0);
     camHUD->visible = false;

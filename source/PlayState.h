@@ -21,7 +21,6 @@ class BackgroundDancer;
 class BackgroundGirls;
 class Boyfriend;
 class Character;
-class Controls;
 class DialogueBox;
 class HealthIcon;
 class Note;
@@ -189,7 +188,8 @@ public:
     // Side 0 the opponent's row, 1 the player's.
     void generateStaticArrows(int player);
     // Lights an opponent receptor for a played note.
-    void sustain2(int strum, const std::shared_ptr<flixel::FlxSprite>& spr, const std::shared_ptr<Note>& note);
+    void sustain2(int strum, const std::shared_ptr<flixel::FlxSprite>& spr,
+                  const std::shared_ptr<Note>& note);
     // Every note song play has built, owned for the screen's whole life (a note's prevNote points here).
     const std::vector<std::shared_ptr<Note>>& builtNotes() const { return builtNotes_; }
 
@@ -249,10 +249,6 @@ public:
     // The box is shown when the intro is over; without one the countdown starts instead.
     void schoolIntro(std::shared_ptr<DialogueBox> dialogueBox);
 
-protected:
-    // Player one's controls; null before any screen made them.
-    Controls* playerControls() const;
-
 private:
     // Set-up steps.
     void setUpCameras();
@@ -268,7 +264,8 @@ private:
     void thunderIntro();
     void introStepTwo();
     void senpaiExplodes(const std::shared_ptr<flixel::FlxSprite>& senpaiEvil,
-                        const std::shared_ptr<flixel::FlxSprite>& red, const std::shared_ptr<DialogueBox>& dialogueBox);
+                        const std::shared_ptr<flixel::FlxSprite>& red,
+                        const std::shared_ptr<DialogueBox>& dialogueBox);
 
     // Stages (PlayStateStages.cpp).
     void buildStage();
@@ -280,7 +277,8 @@ private:
     void buildEvilMallStage();
     void buildSchoolStage();
     void buildEvilSchoolStage();
-    std::shared_ptr<flixel::FlxSprite> makeProp(const std::string& image, double x, double y, double scroll = 1);
+    std::shared_ptr<flixel::FlxSprite> makeProp(const std::string& image, double x, double y,
+                                                double scroll = 1);
 
     // Notes.
     double songEndTime() const;

@@ -33,7 +33,8 @@ constexpr double kMaxBumpZoom = 1.35;
 void PlayState::beatHit() {
     MusicBeatState::beatHit();
 
-    if (generatedMusic) notes->sort(FlxSort::byY<std::shared_ptr<Note>, std::shared_ptr<Note>>, FlxSort::DESCENDING);
+    if (generatedMusic)
+        notes->sort(FlxSort::byY<std::shared_ptr<Note>, std::shared_ptr<Note>>, FlxSort::DESCENDING);
 
     const haxe::Dynamic section = SONG["notes"][static_cast<int>(std::floor(curStep / 16.0))];
     if (!section.isNull()) {

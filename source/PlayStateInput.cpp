@@ -61,11 +61,10 @@ PlayState::Rating PlayState::rateHit(double distance) {
 }
 
 void PlayState::keyShit() {
-    Controls* input = playerControls();
-    if (!input) return;
-    const Lanes held = {input->LEFT(), input->DOWN(), input->UP(), input->RIGHT()};
-    const Lanes pressed = {input->LEFT_P(), input->DOWN_P(), input->UP_P(), input->RIGHT_P()};
-    const Lanes released = {input->LEFT_R(), input->DOWN_R(), input->UP_R(), input->RIGHT_R()};
+    Controls& input = controls();
+    const Lanes held = {input.LEFT(), input.DOWN(), input.UP(), input.RIGHT()};
+    const Lanes pressed = {input.LEFT_P(), input.DOWN_P(), input.UP_P(), input.RIGHT_P()};
+    const Lanes released = {input.LEFT_R(), input.DOWN_R(), input.UP_R(), input.RIGHT_R()};
 
     if (any(pressed) && !boyfriend->stunned && generatedMusic) judgePresses(pressed);
     if (any(held) && !boyfriend->stunned && generatedMusic) judgeHolds(held);
@@ -140,9 +139,8 @@ void PlayState::noteCheck(bool keyP, const std::shared_ptr<Note>& note) {
 }
 
 void PlayState::badNoteCheck() {
-    Controls* input = playerControls();
-    if (!input) return;
-    const Lanes pressed = {input->LEFT_P(), input->DOWN_P(), input->UP_P(), input->RIGHT_P()};
+    Controls& input = controls();
+    const Lanes pressed = {input.LEFT_P(), input.DOWN_P(), input.UP_P(), input.RIGHT_P()};
     for (int lane = 0; lane < 4; ++lane)
         if (pressed[static_cast<std::size_t>(lane)]) noteMiss(lane);
 }
@@ -167,7 +165,8 @@ void PlayState::goodNoteHit(const std::shared_ptr<Note>& note) {
     if (std::find(kCheerCombos.begin(), kCheerCombos.end(), combo) != kCheerCombos.end())
         gf->playAnim("cheer", true);
     if (isLane(note->noteData))
-        boyfriend->playAnim(std::string("sing") + kDirections[static_cast<std::size_t>(note->noteData)], true);
+        boyfriend->playAnim(std::string("sing") + kDirections[static_cast<std::size_t>(note->noteData)],
+                            true);
 
     const int lane = std::abs(note->noteData);
     playerStrums->forEach([&](const std::shared_ptr<FlxSprite>& spr) {
@@ -236,7 +235,8 @@ void PlayState::showRatingSprites(const Rating& rating) {
                                           [numScore](flixel::tweens::FlxTween&) { numScore->destroy(); }));
     }
 
-    FlxTween::tween(ratingSprite, {{"alpha", 0}}, 0.2,
-                    TweenSettings::of(nullptr, Conductor::crochet * 0.001,
-                                      [ratingSprite](flixel::tweens::FlxTween&) { ratingSprite->destroy(); }));
+    FlxTween::tween(
+        ratingSprite, {{"alpha", 0}}, 0.2,
+        TweenSettings::of(nullptr, Conductor::crochet * 0.001,
+                          [ratingSprite](flixel::tweens::FlxTween&) { ratingSprite->destroy(); }));
 }

@@ -67,7 +67,8 @@ void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox) {
     });
 }
 
-void PlayState::senpaiExplodes(const std::shared_ptr<FlxSprite>& senpaiEvil, const std::shared_ptr<FlxSprite>& red,
+void PlayState::senpaiExplodes(const std::shared_ptr<FlxSprite>& senpaiEvil,
+                               const std::shared_ptr<FlxSprite>& red,
                                const std::shared_ptr<DialogueBox>& dialogueBox) {
     add(senpaiEvil);
     senpaiEvil->alpha = 0;
@@ -81,15 +82,20 @@ void PlayState::senpaiExplodes(const std::shared_ptr<FlxSprite>& senpaiEvil, con
             return;
         }
         senpaiEvil->animation.play("idle");
-        FlxG::sound.play(Paths::sound("Senpai_Dies"), 1, false, nullptr, true, [screen, senpaiEvil, red, dialogueBox] {
-            const auto again = screen.lock();
-            if (!again) return;
-            again->remove(senpaiEvil);
-            again->remove(red);
-            FlxG::camera->fade(0xFFFFFFFF, 0.01, true, [screen, dialogueBox] {
-                if (const auto last = screen.lock()) last->add(dialogueBox);
-            }, true);
-        });
-        std::make_shared<FlxTimer>()->start(3.2, [](FlxTimer&) { FlxG::camera->fade(0xFFFFFFFF, 1.6, false); });
+        FlxG::sound.play(Paths::sound("Senpai_Dies"), 1, false, nullptr, true,
+                         [screen, senpaiEvil, red, dialogueBox] {
+                             const auto again = screen.lock();
+                             if (!again) return;
+                             again->remove(senpaiEvil);
+                             again->remove(red);
+                             FlxG::camera->fade(
+                                 0xFFFFFFFF, 0.01, true,
+                                 [screen, dialogueBox] {
+                                     if (const auto last = screen.lock()) last->add(dialogueBox);
+                                 },
+                                 true);
+                         });
+        std::make_shared<FlxTimer>()->start(3.2,
+                                            [](FlxTimer&) { FlxG::camera->fade(0xFFFFFFFF, 1.6, false); });
     });
 }

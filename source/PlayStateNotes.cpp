@@ -39,8 +39,8 @@ constexpr std::array<const char*, 4> kPressPrefixes = {"left press", "down press
 constexpr std::array<const char*, 4> kConfirmPrefixes = {"left confirm", "down confirm", "up confirm",
                                                          "right confirm"};
 // Songs that open a story week; their receptors appear without the fly-in.
-constexpr std::array<const char*, 7> kWeekOpeners = {"razozor", "tutorial",      "spookeez", "pico",
-                                                     "satin-panties", "cocoa", "senpai"};
+constexpr std::array<const char*, 7> kWeekOpeners = {"razozor",       "tutorial", "spookeez", "pico",
+                                                     "satin-panties", "cocoa",    "senpai"};
 // A note enters the screen this long before its time.
 constexpr double kSpawnLead = 1500;
 
@@ -99,7 +99,8 @@ double PlayState::songEndTime() const {
     return time;
 }
 
-void PlayState::addChartNote(const haxe::Dynamic& section, const haxe::Dynamic& entry, double lastAllowedTime) {
+void PlayState::addChartNote(const haxe::Dynamic& section, const haxe::Dynamic& entry,
+                             double lastAllowedTime) {
     const double time = entry[0].toFloat();
     const double lane = entry[1].toFloat();
     const double length = entry[2].toFloat();
@@ -205,15 +206,17 @@ std::shared_ptr<FlxSprite> PlayState::buildReceptor(int lane, int player) {
     return babyArrow;
 }
 
-void PlayState::sustain2(int strum, const std::shared_ptr<FlxSprite>& spr, const std::shared_ptr<Note>& note) {
+void PlayState::sustain2(int strum, const std::shared_ptr<FlxSprite>& spr,
+                         const std::shared_ptr<Note>& note) {
     if (!isLane(strum)) return;
     const auto lane = static_cast<std::size_t>(strum);
     if (note->sustainLength > 0) strumming2[lane] = true;
     if (note->isSustainNote) return;
 
-    const double seconds = note->sustainLength == 0
-                               ? 0.2
-                               : note->sustainLength / Conductor::crochet * (1 / (Conductor::bpm / 60.0)) + 0.1;
+    const double seconds =
+        note->sustainLength == 0
+            ? 0.2
+            : note->sustainLength / Conductor::crochet * (1 / (Conductor::bpm / 60.0)) + 0.1;
     const double length = note->sustainLength;
     const std::weak_ptr<PlayState> screen = std::static_pointer_cast<PlayState>(shared_from_this());
     const std::weak_ptr<FlxSprite> receptor = spr;

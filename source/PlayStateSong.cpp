@@ -9,14 +9,15 @@
 #include "Discord/DiscordClient.h"
 #include "Highscore.h"
 #include "LoadingState.h"
+#include "MainMenuState.h"
 #include "ModCharts.h"
 #include "NGio.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "PresenceRefresh.h"
-#include "TweenSettings.h"
 #include "Song.h"
 #include "StoryMenuState.h"
+#include "TweenSettings.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
@@ -120,12 +121,14 @@ void PlayState::countdownTick(int tick) {
     }
 }
 
-void PlayState::addCountdownPicture(const std::string& image, bool updateHitboxFirst, bool updateHitboxAfterResize) {
+void PlayState::addCountdownPicture(const std::string& image, bool updateHitboxFirst,
+                                    bool updateHitboxAfterResize) {
     const auto picture = std::make_shared<FlxSprite>();
     picture->loadGraphic(Paths::image(image));
     picture->scrollFactor.set(0, 0);
     if (updateHitboxFirst) picture->updateHitbox();
-    if (curStage.starts_with("school")) picture->setGraphicSize(static_cast<int>(picture->width * daPixelZoom));
+    if (curStage.starts_with("school"))
+        picture->setGraphicSize(static_cast<int>(picture->width * daPixelZoom));
     if (updateHitboxAfterResize) picture->updateHitbox();
     picture->screenCenter();
     add(picture);
@@ -182,7 +185,8 @@ void PlayState::stepHit() {
     // After its natural end the instrumental stands at 0: that is no drift to correct.
     if (endingSong || !music()) return;
     const double heard = music()->time;
-    if (heard > Conductor::songPosition + kDriftMs || heard < Conductor::songPosition - kDriftMs) resyncVocals();
+    if (heard > Conductor::songPosition + kDriftMs || heard < Conductor::songPosition - kDriftMs)
+        resyncVocals();
 }
 
 void PlayState::openSubState(std::shared_ptr<flixel::FlxSubState> sub) {
@@ -223,7 +227,8 @@ void PlayState::onFocus() {
 }
 
 void PlayState::onFocusLost() {
-    if (health > 0 && !paused) Discord::DiscordClient::changePresence(detailsPausedText, presenceState(), iconRPC);
+    if (health > 0 && !paused)
+        Discord::DiscordClient::changePresence(detailsPausedText, presenceState(), iconRPC);
     MusicBeatState::onFocusLost();
 }
 
@@ -232,9 +237,13 @@ void PlayState::endSong() {
     endingSong = true;
     if (music()) music()->volume = 0;
     vocals->volume = 0;
-    if (SONG["validScore"].toBool()) Highscore::saveScore(SONG["song"].toString(), songScore, storyDifficulty);
+    if (SONG["validScore"].toBool())
+        Highscore::saveScore(SONG["song"].toString(), songScore, storyDifficulty);
 
-    if (!isStoryMode) return;
+    if (!isStoryMode) {
+        FlxG::switchState(std::make_shared<MainMenuState>());
+        return;
+    }
 
     campaignScore += songScore;
     if (!storyPlaylist.empty()) storyPlaylist.erase(storyPlaylist.begin());

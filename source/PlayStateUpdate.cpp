@@ -13,6 +13,7 @@
 #include "Note.h"
 #include "PlayState.h"
 #include "TweenSettings.h"
+#include "dynamic/Dynamic.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
@@ -24,7 +25,6 @@
 #include "flixel/tweens/FlxEase.h"
 #include "flixel/tweens/FlxTween.h"
 #include "flixel/ui/FlxBar.h"
-#include "dynamic/Dynamic.h"
 #include "haxe/Log.h"
 #include "haxe/StringTools.h"
 
@@ -61,9 +61,8 @@ void PlayState::update(double elapsed) {
     decayZoom();
     songBeatReactions();
 
-    Controls* input = playerControls();
-    if (input && input->RESET()) TRACE("[Corvanta] Reset player");
-    if (input && input->CHEAT()) {
+    if (controls().RESET()) TRACE("[Corvanta] Reset player");
+    if (controls().CHEAT()) {
         health += 1;
         TRACE("User is cheating!");
     }
@@ -91,8 +90,8 @@ PlayState::AccuracyRating PlayState::accuracyRating(double accuracy) {
 // The rating's markers are taken off and its word coloured; the rest of the line is shown as it is,
 // so a negative score keeps its minus sign.
 std::string PlayState::infoLine(std::size_t& ratingStart, std::size_t& ratingEnd) const {
-    double accuracy = flixel::math::FlxMath::roundDecimal(
-        songNotesHit / (songNotesHit + songNotesMissed) * 100, 2);
+    double accuracy =
+        flixel::math::FlxMath::roundDecimal(songNotesHit / (songNotesHit + songNotesMissed) * 100, 2);
     const AccuracyRating rating = accuracyRating(accuracy);
     if (std::isnan(accuracy)) accuracy = 100;
 
@@ -235,8 +234,8 @@ void PlayState::gameOver() {
     FlxG::camera->shake(0.08, 0.1, nullptr, true, flixel::util::FlxAxes::XY);
     if (haxe::StringTools::toLowerCase(SONG["song"].toString()) == "tutorial")
         TRACE("[Corvanta] how tf did you die on tutorial");
-    Discord::DiscordClient::changePresence("Game Over - " + detailsText, "Score: " + std::to_string(songScore),
-                                           iconRPC);
+    Discord::DiscordClient::changePresence("Game Over - " + detailsText,
+                                           "Score: " + std::to_string(songScore), iconRPC);
 }
 
 void PlayState::moveStrumLine() {

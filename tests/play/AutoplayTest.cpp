@@ -2,6 +2,7 @@
 
 #include "Boyfriend.h"
 #include "Highscore.h"
+#include "MainMenuState.h"
 #include "PlayFixture.h"
 #include "ScriptedPlayer.h"
 #include "Song.h"
@@ -29,6 +30,9 @@ TEST_F(AutoplayTest, APlayerWhoHitsEveryNoteOnTimeScoresSickOnEachAndEndsAtFullH
     EXPECT_EQ(screen->combo, hits);
     EXPECT_DOUBLE_EQ(screen->health, 2);
     EXPECT_EQ(screen->songNotesMissed, 0);
+    host->frames(2);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(flixel::FlxG::state()))
+        << "a single song leads back to the menu";
 }
 
 TEST_F(AutoplayTest, LatePressesAreJudgedByHowLateTheyAre) {

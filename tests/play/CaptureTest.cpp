@@ -23,8 +23,8 @@ class CaptureTest : public playtest::PlayFixture, public testing::WithParamInter
 // The first frame of the countdown on each stage, written as a PNG when CORVANTA_CAPTURE_DIR is set.
 TEST_P(CaptureTest, TheFirstCountdownFrameShowsTheStageAndItsSingers) {
     const CaptureCase& c = GetParam();
-    const auto screen = play(makeChart(c.song, 100, 1, {{true, {{3000, 0}, {3200, 5}}}}, c.player, c.opponent),
-                             {.wantGL = true});
+    const auto screen = play(
+        makeChart(c.song, 100, 1, {{true, {{3000, 0}, {3200, 5}}}}, c.player, c.opponent), {.wantGL = true});
     if (!host->hasGL()) GTEST_SKIP() << "no offscreen GL here";
     host->frames(1);
     const auto picture = host->capture();
@@ -43,8 +43,10 @@ TEST_P(CaptureTest, TheFirstCountdownFrameShowsTheStageAndItsSingers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, CaptureTest,
-                         testing::Values(CaptureCase{"Tutorial", "bf", "gf"}, CaptureCase{"Spookeez", "bf", "spooky"},
-                                         CaptureCase{"Pico", "bf", "pico"}, CaptureCase{"Milf", "bf-car", "mom-car"},
+                         testing::Values(CaptureCase{"Tutorial", "bf", "gf"},
+                                         CaptureCase{"Spookeez", "bf", "spooky"},
+                                         CaptureCase{"Pico", "bf", "pico"},
+                                         CaptureCase{"Milf", "bf-car", "mom-car"},
                                          CaptureCase{"Cocoa", "bf-christmas", "parents-christmas"},
                                          CaptureCase{"", "bf-christmas", "monster-christmas"},
                                          CaptureCase{"Senpai", "bf-pixel", "senpai"},

@@ -43,9 +43,14 @@ TEST_F(JudgingTest, HitsAreRatedByTheirDistanceFromTheNote) {
         const char* rating;
         int points;
     };
-    const Case cases[] = {{0, "sick", 500},          {window * 0.2, "sick", 500}, {window * 0.2 + 0.01, "good", 200},
-                          {125, "good", 200},         {125.01, "bad", 100},         {150, "bad", 100},
-                          {150.01, "shit", 50},       {166, "shit", 50}};
+    const Case cases[] = {{0, "sick", 500},
+                          {window * 0.2, "sick", 500},
+                          {window * 0.2 + 0.01, "good", 200},
+                          {125, "good", 200},
+                          {125.01, "bad", 100},
+                          {150, "bad", 100},
+                          {150.01, "shit", 50},
+                          {166, "shit", 50}};
     for (const auto& c : cases) {
         const auto rating = PlayState::rateHit(c.distance);
         EXPECT_STREQ(rating.name, c.rating) << c.distance;
@@ -184,7 +189,8 @@ TEST_F(JudgingTest, TheInfoLineRatesTheAccuracyAndShowsANegativeScoreWithItsSign
     screen->songNotesMissed = 0;
     screen->songScore = -10;
     host->step(1.0 / 120);
-    EXPECT_EQ(screen->infoTxt->text(), "Rating: FC // Misses: 0 // Health: 50% // Score: -10 // Accuracy: 100%");
+    EXPECT_EQ(screen->infoTxt->text(),
+              "Rating: FC // Misses: 0 // Health: 50% // Score: -10 // Accuracy: 100%");
 }
 
 TEST_F(JudgingTest, TheRatingWordAloneTakesTheRatingsColour) {

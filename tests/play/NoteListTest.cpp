@@ -25,12 +25,12 @@ struct Expected {
 
 TEST_F(NoteListTest, TheChartBecomesOneSortedListOfBothSidesWithHoldPieces) {
     // 100 beats a minute: a step is 150 ms. Lanes 4 to 7 belong to the side the section does not name.
-    const auto screen = play(makeChart("Tutorial", 100, 1,
-                                       {{true, {{1000, 1}, {500, 5}, {800, 2, 375}}},
-                                        {false, {{3000, 0}, {2500, 6}, {2600, 7, 149}}}}));
+    const auto screen = play(makeChart(
+        "Tutorial", 100, 1,
+        {{true, {{1000, 1}, {500, 5}, {800, 2, 375}}}, {false, {{3000, 0}, {2500, 6}, {2600, 7, 149}}}}));
     const std::vector<Expected> expected = {
-        {500, 1, false, false}, {800, 2, true, false}, {950, 2, true, true},   {1000, 1, true, false},
-        {1100, 2, true, true},  {2500, 2, true, false}, {2600, 3, true, false},  {3000, 0, false, false},
+        {500, 1, false, false}, {800, 2, true, false},  {950, 2, true, true},   {1000, 1, true, false},
+        {1100, 2, true, true},  {2500, 2, true, false}, {2600, 3, true, false}, {3000, 0, false, false},
     };
     ASSERT_EQ(screen->unspawnNotes.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -57,9 +57,9 @@ TEST_F(NoteListTest, TheChartBecomesOneSortedListOfBothSidesWithHoldPieces) {
 TEST_F(NoteListTest, OddChartsStayWithinBounds) {
     const double instLength = openfl::utils::Assets::getSound(Paths::inst("tutorial"))->length();
     ASSERT_GT(instLength, 0);
-    const auto screen = play(makeChart("tutorial", 100, 1,
-                                       {{false, {{1000, 0, 1e9}, {1200, 9}, {1300, -1}, {1400, 1e12}, {1500, 3.7}}}},
-                                       "bf", "nobody-at-all"));
+    const auto screen = play(makeChart(
+        "tutorial", 100, 1, {{false, {{1000, 0, 1e9}, {1200, 9}, {1300, -1}, {1400, 1e12}, {1500, 3.7}}}},
+        "bf", "nobody-at-all"));
     int pieces = 0;
     std::vector<int> lanes;
     for (const auto& note : screen->unspawnNotes) {
@@ -98,7 +98,8 @@ TEST_F(NoteListTest, NotesEnterOneAFrameWhenDueWithin1500MsAndRiseAtTheChartsSpe
     const double speed = 1.23;
     for (const auto& note : screen->notes->members) {
         if (!note) continue;
-        EXPECT_DOUBLE_EQ(note->y, screen->strumLine->y - (Conductor::songPosition - note->strumTime) * (0.45 * speed));
+        EXPECT_DOUBLE_EQ(note->y,
+                         screen->strumLine->y - (Conductor::songPosition - note->strumTime) * (0.45 * speed));
         // 1500 ms ahead a note sits below the screen, hidden and still.
         EXPECT_FALSE(note->visible);
         EXPECT_FALSE(note->active);

@@ -17,8 +17,11 @@ TEST_F(NoteTest, APlayerNoteCanBeHitFromAHalfWindowEarlyToAWholeWindowLate) {
         bool canBeHit, tooLate;
     };
     const Case cases[] = {
-        {-window, true, false},        {-window - 0.01, false, true}, {window * 0.5, true, false},
-        {window * 0.5 + 0.01, false, false}, {0, true, false},
+        {-window, true, false},
+        {-window - 0.01, false, true},
+        {window * 0.5, true, false},
+        {window * 0.5 + 0.01, false, false},
+        {0, true, false},
     };
     for (const auto& c : cases) {
         Note note(Conductor::songPosition + c.offset, 0);

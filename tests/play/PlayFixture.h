@@ -87,7 +87,8 @@ protected:
     static void registerGameFolder() {
         const std::filesystem::path game = CORVANTA_GAME_DIR;
         for (const char* name : ManifestResources::kLibraries) {
-            auto manifest = lime::utils::AssetManifest::fromFile(game / "manifest" / (std::string(name) + ".json"));
+            auto manifest =
+                lime::utils::AssetManifest::fromFile(game / "manifest" / (std::string(name) + ".json"));
             ASSERT_TRUE(manifest) << "no manifest " << name << " in " << game;
             lime::utils::Assets::registerLibrary(name, lime::utils::AssetLibrary::fromManifest(manifest));
         }
@@ -102,7 +103,8 @@ protected:
         // As the level switch into song play does.
         Paths::setCurrentLevel("week" + std::to_string(PlayState::storyWeek));
         host = std::make_unique<headless::HeadlessHost>(
-            [] { return std::static_pointer_cast<flixel::FlxState>(std::make_shared<PlayState>()); }, options);
+            [] { return std::static_pointer_cast<flixel::FlxState>(std::make_shared<PlayState>()); },
+            options);
         PlayerSettings::init();
         return std::dynamic_pointer_cast<PlayState>(flixel::FlxG::state());
     }

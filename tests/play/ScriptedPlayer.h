@@ -30,7 +30,8 @@ inline std::vector<PlayerNote> playerNotesOf(const haxe::Dynamic& chart) {
         for (int n = 0; n < entries.length(); ++n) {
             const double lane = entries[n][1].toFloat();
             if (sections[s]["mustHitSection"].toBool() != (lane > 3))
-                notes.push_back({entries[n][0].toFloat(), static_cast<int>(lane) % 4, entries[n][2].toFloat()});
+                notes.push_back(
+                    {entries[n][0].toFloat(), static_cast<int>(lane) % 4, entries[n][2].toFloat()});
         }
     }
     std::sort(notes.begin(), notes.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
@@ -51,7 +52,8 @@ public:
             // A tap is let go at once; a hold once its length has passed.
             events_.push_back({std::max(press + 1, notes[i].time + notes[i].length), notes[i].lane, false});
         }
-        std::stable_sort(events_.begin(), events_.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+        std::stable_sort(events_.begin(), events_.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
     }
 
     // Runs frames until `done` answers true or the script and `afterLast` ms more have passed.

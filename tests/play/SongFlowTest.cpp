@@ -72,8 +72,8 @@ TEST_F(SongFlowTest, VocalsDriftingMoreThan20MsAreBroughtBackToTheInstrumental) 
 
 TEST_F(SongFlowTest, ATempoChangeMidSongMovesTheStepsWithoutAJumpInTheClock) {
     // 100 beats a minute for two sections (32 steps of 150 ms), then 200.
-    const auto chart = makeChart("Tutorial", 100, 1,
-                                 {{true, {}}, {true, {}}, {true, {{5400, 0, 600}}, 16, true, 200}, {true, {}}});
+    const auto chart = makeChart(
+        "Tutorial", 100, 1, {{true, {}}, {true, {}}, {true, {{5400, 0, 600}}, 16, true, 200}, {true, {}}});
     const auto screen = play(chart);
     ASSERT_EQ(Conductor::bpmChangeMap.size(), 1u);
     EXPECT_EQ(Conductor::bpmChangeMap[0].stepTime, 32);
@@ -206,9 +206,13 @@ TEST_F(SongFlowTest, AfterTheInstrumentalsNaturalEndTheDriftCheckLeavesItStopped
     music.time = music.length() - 100;
     screen->vocals->time = music.length() - 100;
     Conductor::songPosition = music.length() - 100;
-    runUntil(music.length() + 2000);
-    EXPECT_TRUE(screen->endingSong);
+    while (!screen->endingSong && Conductor::songPosition < music.length() + 1000) host->step(1.0 / 120);
+    ASSERT_TRUE(screen->endingSong);
+    // Still this song's frame: the menu comes in the next one. The clock is far from the stopped track.
+    const double position = Conductor::songPosition;
+    screen->stepHit();
     EXPECT_FALSE(music.playing());
+    EXPECT_DOUBLE_EQ(Conductor::songPosition, position);
 }
 
 TEST_F(SongFlowTest, TheEndOfAStoryWeekUnlocksTheNextWeekAndSavesTheWeekScore) {
@@ -240,7 +244,8 @@ TEST_F(SongFlowTest, TheNextSongOfAWeekStartsWhereThisOnesCameraLeftOff) {
     const auto camera = screen->camFollow;
     screen->endSong();
     EXPECT_EQ(PlayState::storyPlaylist, (std::vector<std::string>{"Philly"}));
-    EXPECT_EQ(PlayState::SONG["song"].toString(), Song::loadFromJson("philly-hard", "philly")["song"].toString());
+    EXPECT_EQ(PlayState::SONG["song"].toString(),
+              Song::loadFromJson("philly-hard", "philly")["song"].toString());
     EXPECT_EQ(PlayState::prevCamFollow, camera);
     host->frames(3);
     const auto next = std::dynamic_pointer_cast<PlayState>(flixel::FlxG::state());

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
-#include "Boyfriend.h"
 #include "BackgroundGirls.h"
+#include "Boyfriend.h"
 #include "Character.h"
 #include "PlayFixture.h"
 #include "flixel/FlxSprite.h"
@@ -100,7 +100,8 @@ TEST_F(StageDetailTest, TheSchoolScalesItsSceneryFromTheSkyAndThePhillyLightsLiv
     const int skyWidth = static_cast<int>(sky->frameWidth * 6);
     const double rows[][2] = {{0, 1}, {1, 1}, {2, 1}, {3, 0.8}, {4, 1.4}, {5, 1}};
     for (const auto& row : rows) {
-        const auto layer = std::dynamic_pointer_cast<flixel::FlxSprite>(school->members[static_cast<int>(row[0])]);
+        const auto layer =
+            std::dynamic_pointer_cast<flixel::FlxSprite>(school->members[static_cast<int>(row[0])]);
         EXPECT_DOUBLE_EQ(layer->width, static_cast<int>(skyWidth * row[1])) << row[0];
     }
     ASSERT_TRUE(school->bgGirls);
