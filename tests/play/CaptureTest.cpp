@@ -36,10 +36,11 @@ TEST_P(CaptureTest, TheFirstCountdownFrameShowsTheStageAndItsSingers) {
         for (int x = 0; x < picture->width(); x += 16) lit += (picture->getPixel32(x, y) & 0xFFFFFF) != 0;
     EXPECT_GT(lit, 100) << c.song;
     const char* folder = std::getenv("CORVANTA_CAPTURE_DIR");
-    if (folder) host->capturePng(std::string(folder) + "/countdown-" + PlayState::curStage + ".png");
+    if (!folder) return;
+    host->capturePng(std::string(folder) + "/countdown-" + PlayState::curStage + ".png");
     // And the first picture of the countdown, the receptors coming in.
     runUntil(-5 * Conductor::crochet + 2.2 * Conductor::crochet);
-    if (folder) host->capturePng(std::string(folder) + "/ready-" + PlayState::curStage + ".png");
+    host->capturePng(std::string(folder) + "/ready-" + PlayState::curStage + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, CaptureTest,
