@@ -96,6 +96,10 @@ PlayState::PlayState()
 
 PlayState::~PlayState() = default;
 
+std::weak_ptr<PlayState> PlayState::weakSelf() {
+    return std::static_pointer_cast<PlayState>(shared_from_this());
+}
+
 std::uint32_t PlayState::healthColorOf(const std::string& character) const {
     const auto found = std::find(characterCol.begin(), characterCol.end(), character);
     const auto index = static_cast<std::size_t>(found - characterCol.begin());
@@ -153,7 +157,7 @@ void PlayState::create() {
 
     dialogueBox_ = std::make_shared<DialogueBox>(false, dialogue);
     dialogueBox_->scrollFactor.set(0, 0);
-    const std::weak_ptr<PlayState> screen = std::static_pointer_cast<PlayState>(shared_from_this());
+    const auto screen = weakSelf();
     dialogueBox_->finishThing = [screen] {
         if (const auto self = screen.lock()) self->startCountdown();
     };
@@ -316,7 +320,7 @@ void PlayState::buildHud() {
     healthBarBG->scrollFactor.set(0, 0);
     add(healthBarBG);
 
-    const std::weak_ptr<PlayState> screen = std::static_pointer_cast<PlayState>(shared_from_this());
+    const auto screen = weakSelf();
     healthBar = std::make_shared<flixel::ui::FlxBar>(
         healthBarBG->x + 4, healthBarBG->y + 4, flixel::ui::FlxBarFillDirection::RIGHT_TO_LEFT,
         static_cast<int>(healthBarBG->width - 8), static_cast<int>(healthBarBG->height - 8),
@@ -379,53 +383,45 @@ void PlayState::startIntro(const std::shared_ptr<DialogueBox>& doof) {
 }
 
 // Both story intros cover the screen, show the stage from afar, then zoom to it and count down.
-void PlayState::lightsOnIntro() {
-    const auto blackScreen = std::make_shared<FlxSprite>(0, 0);
-    blackScreen->makeGraphic(static_cast<int>(FlxG::width * 2), static_cast<int>(FlxG::height * 2),
-                             0xFF000000);
-    add(blackScreen);
-    blackScreen->scrollFactor.set(0, 0);
+void PlayState::storyIntro(std::uint32_t coverColor, int coverScale, const std::string& sound,
+                           std::function<void(PlayState&)> aimCamera) {
+    const auto cover = std::make_shared<FlxSprite>(0, 0);
+    cover->makeGraphic(FlxG::width * coverScale, FlxG::height * coverScale, coverColor);
+    add(cover);
+    cover->scrollFactor.set(0, 0);
     camHUD->visible = false;
 
-    const std::weak_ptr<PlayState> screen = std::static_pointer_cast<PlayState>(shared_from_this());
-    std::make_shared<FlxTimer>()->start(0.1, [screen, blackScreen](FlxTimer&) {
+    std::make_shared<FlxTimer>()->start(0.1, [screen = weakSelf(), cover, sound, aimCamera](FlxTimer&) {
         const auto self = screen.lock();
         if (!self) return;
-        self->remove(blackScreen);
-        FlxG::sound.play(Paths::sound("Lights_Turn_On"));
-        self->camFollow->y = -2050;
-        self->camFollow->x += 200;
-        FlxG::camera->focusOn(self->camFollow->getPosition());
-        FlxG::camera->zoom = 1.5;
+        self->remove(cover);
+        FlxG::sound.play(Paths::sound(sound));
+        aimCamera(*self);
         self->introStepTwo();
+    });
+}
+
+void PlayState::lightsOnIntro() {
+    storyIntro(0xFF000000, 2, "Lights_Turn_On", [](PlayState& self) {
+        self.camFollow->y = -2050;
+        self.camFollow->x += 200;
+        FlxG::camera->focusOn(self.camFollow->getPosition());
+        FlxG::camera->zoom = 1.5;
     });
 }
 
 void PlayState::thunderIntro() {
-    const auto whiteScreen = std::make_shared<FlxSprite>(0, 0);
-    whiteScreen->makeGraphic(static_cast<int>(FlxG::width * 10), static_cast<int>(FlxG::height * 10),
-                             0xFFFFFFFF);
-    add(whiteScreen);
-    whiteScreen->scrollFactor.set(0, 0);
-    camHUD->visible = false;
-
-    const std::weak_ptr<PlayState> screen = std::static_pointer_cast<PlayState>(shared_from_this());
-    std::make_shared<FlxTimer>()->start(0.1, [screen, whiteScreen](FlxTimer&) {
-        const auto self = screen.lock();
-        if (!self) return;
-        self->remove(whiteScreen);
-        FlxG::sound.play(Paths::sound("BIGTHUNDER"));
-        self->camFollow->setPosition(self->boyfriend->x, self->boyfriend->y - 200);
-        FlxG::camera->focusOn(self->camFollow->getPosition());
+    storyIntro(0xFFFFFFFF, 10, "BIGTHUNDER", [](PlayState& self) {
+        self.camFollow->setPosition(self.boyfriend->x, self.boyfriend->y - 200);
+        FlxG::camera->focusOn(self.camFollow->getPosition());
         FlxG::camera->zoom = 2.7;
-        self->boyfriend->playAnim("scared", true);
-        self->gf->playAnim("scared", true);
-        self->introStepTwo();
+        self.boyfriend->playAnim("scared", true);
+        self.gf->playAnim("scared", true);
     });
 }
 
 void PlayState::introStepTwo() {
-    const std::weak_ptr<PlayState> screen = std::static_pointer_cast<PlayState>(shared_from_this());
+    const auto screen = weakSelf();
     std::make_shared<FlxTimer>()->start(0.8, [screen](FlxTimer&) {
         const auto self = screen.lock();
         if (!self) return;

@@ -250,6 +250,9 @@ public:
     void schoolIntro(std::shared_ptr<DialogueBox> dialogueBox);
 
 private:
+    // What timers and callbacks hold: they never keep the screen alive.
+    std::weak_ptr<PlayState> weakSelf();
+
     // Set-up steps.
     void setUpCameras();
     void chooseDialogue(const std::string& lowerSong);
@@ -260,6 +263,8 @@ private:
     void setUpCameraFollow(const flixel::math::FlxPoint& camPos);
     void buildHud();
     void startIntro(const std::shared_ptr<DialogueBox>& doof);
+    void storyIntro(std::uint32_t coverColor, int coverScale, const std::string& sound,
+                    std::function<void(PlayState&)> aimCamera);
     void lightsOnIntro();
     void thunderIntro();
     void introStepTwo();
@@ -315,6 +320,7 @@ private:
 
     // Song flow.
     void countdownTick(int tick);
+    void showPlayingPresence(bool withTimeLeft);
     void addCountdownPicture(const std::string& image, bool updateHitboxFirst, bool updateHitboxAfterResize);
     void finishStoryWeek();
     void loadNextStorySong();

@@ -45,7 +45,7 @@ void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox) {
         if (song == "thorns") add(red);
     }
 
-    const std::weak_ptr<PlayState> screen = std::static_pointer_cast<PlayState>(shared_from_this());
+    const auto screen = weakSelf();
     std::make_shared<FlxTimer>()->start(kFadeStepSeconds, [=](FlxTimer& tmr) {
         const auto self = screen.lock();
         if (!self) return;
@@ -72,7 +72,7 @@ void PlayState::senpaiExplodes(const std::shared_ptr<FlxSprite>& senpaiEvil,
                                const std::shared_ptr<DialogueBox>& dialogueBox) {
     add(senpaiEvil);
     senpaiEvil->alpha = 0;
-    const std::weak_ptr<PlayState> screen = std::static_pointer_cast<PlayState>(shared_from_this());
+    const auto screen = weakSelf();
     std::make_shared<FlxTimer>()->start(kFadeStepSeconds, [=](FlxTimer& swagTimer) {
         const auto self = screen.lock();
         if (!self) return;

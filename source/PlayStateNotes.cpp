@@ -218,7 +218,7 @@ void PlayState::sustain2(int strum, const std::shared_ptr<FlxSprite>& spr,
             ? 0.2
             : note->sustainLength / Conductor::crochet * (1 / (Conductor::bpm / 60.0)) + 0.1;
     const double length = note->sustainLength;
-    const std::weak_ptr<PlayState> screen = std::static_pointer_cast<PlayState>(shared_from_this());
+    const auto screen = weakSelf();
     const std::weak_ptr<FlxSprite> receptor = spr;
     std::make_shared<FlxTimer>()->start(seconds, [screen, receptor, lane, length](FlxTimer&) {
         const auto self = screen.lock();

@@ -77,7 +77,7 @@ void PlayState::startCountdown() {
     startedCountdown = true;
     Conductor::songPosition = 0 - Conductor::crochet * 5;
 
-    const std::weak_ptr<PlayState> screen = std::static_pointer_cast<PlayState>(shared_from_this());
+    const auto screen = weakSelf();
     startTimer = std::make_shared<FlxTimer>();
     startTimer->start(
         Conductor::crochet / 1000,
@@ -147,7 +147,7 @@ void PlayState::startSong() {
     // Paused in this very frame, the instrumental is still loaded, paused at its start, so resuming
     // plays it and its end belongs to this song.
     FlxG::sound.playMusic(Paths::inst(SONG["song"].toString()), 1, false);
-    const std::weak_ptr<PlayState> screen = std::static_pointer_cast<PlayState>(shared_from_this());
+    const auto screen = weakSelf();
     music()->onComplete = [screen] {
         if (const auto self = screen.lock()) self->endSong();
     };
@@ -206,24 +206,23 @@ void PlayState::closeSubState() {
         if (music() && !startingSong) resyncVocals();
         if (startTimer && !startTimer->finished) startTimer->active = true;
         paused = false;
-        if (startTimer && startTimer->finished)
-            Discord::DiscordClient::changePresence(detailsText, presenceState(), iconRPC, true,
-                                                   songLength - Conductor::songPosition);
-        else
-            Discord::DiscordClient::changePresence(detailsText, presenceState(), iconRPC);
+        showPlayingPresence(startTimer && startTimer->finished);
     }
     MusicBeatState::closeSubState();
 }
 
 void PlayState::onFocus() {
-    if (health > 0 && !paused) {
-        if (Conductor::songPosition > 0)
-            Discord::DiscordClient::changePresence(detailsText, presenceState(), iconRPC, true,
-                                                   songLength - Conductor::songPosition);
-        else
-            Discord::DiscordClient::changePresence(detailsText, presenceState(), iconRPC);
-    }
+    if (health > 0 && !paused) showPlayingPresence(Conductor::songPosition > 0);
     MusicBeatState::onFocus();
+}
+
+// The status while the song plays, with the time left when it is known to be running.
+void PlayState::showPlayingPresence(bool withTimeLeft) {
+    if (withTimeLeft)
+        Discord::DiscordClient::changePresence(detailsText, presenceState(), iconRPC, true,
+                                               songLength - Conductor::songPosition);
+    else
+        Discord::DiscordClient::changePresence(detailsText, presenceState(), iconRPC);
 }
 
 void PlayState::onFocusLost() {
