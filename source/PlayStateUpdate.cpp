@@ -8,9 +8,12 @@
 #include "Conductor.h"
 #include "Controls.h"
 #include "Discord/DiscordClient.h"
+#include "GameOverSubstate.h"
+#include "GitarooPause.h"
 #include "HealthIcon.h"
 #include "ModCharts.h"
 #include "Note.h"
+#include "PauseSubState.h"
 #include "PlayState.h"
 #include "TweenSettings.h"
 #include "dynamic/Dynamic.h"
@@ -127,6 +130,12 @@ void PlayState::pauseGame() {
     persistentUpdate = false;
     persistentDraw = true;
     paused = true;
+    if (FlxG::random.float_(0, 100) < 0.1) {
+        FlxG::switchState(std::make_shared<GitarooPause>());
+    } else {
+        const auto position = boyfriend->getScreenPosition();
+        openSubState(std::make_shared<PauseSubState>(position.x, position.y));
+    }
     Discord::DiscordClient::changePresence(detailsPausedText, "Score: " + std::to_string(songScore), iconRPC);
 }
 
@@ -234,6 +243,8 @@ void PlayState::gameOver() {
     FlxG::camera->shake(0.08, 0.1, nullptr, true, flixel::util::FlxAxes::XY);
     if (haxe::StringTools::toLowerCase(SONG["song"].toString()) == "tutorial")
         TRACE("[Corvanta] how tf did you die on tutorial");
+    const auto position = boyfriend->getScreenPosition();
+    openSubState(std::make_shared<GameOverSubstate>(position.x, position.y));
     Discord::DiscordClient::changePresence("Game Over - " + detailsText,
                                            "Score: " + std::to_string(songScore), iconRPC);
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Boyfriend.h"
+#include "GameOverSubstate.h"
 #include "Highscore.h"
 #include "MainMenuState.h"
 #include "PlayFixture.h"
@@ -61,6 +62,8 @@ TEST_F(AutoplayTest, APlayerWhoPressesNothingMissesEveryNoteAndReachesGameOver) 
     host->step(0.01);
 
     EXPECT_LE(screen->health, 0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<GameOverSubstate>(screen->subState))
+        << "the game-over screen is open";
     EXPECT_TRUE(screen->paused);
     EXPECT_TRUE(screen->boyfriend->stunned);
     EXPECT_FALSE(screen->persistentUpdate);

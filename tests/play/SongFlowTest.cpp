@@ -1,3 +1,5 @@
+#include <SDL2/SDL_keycode.h>
+
 #include <cmath>
 #include <memory>
 
@@ -6,6 +8,7 @@
 #include "ModCharts.h"
 #include "Note.h"
 #include "Paths.h"
+#include "PauseSubState.h"
 #include "PlayFixture.h"
 #include "PresenceRefresh.h"
 #include "Song.h"
@@ -105,18 +108,20 @@ TEST_F(SongFlowTest, PauseAndResumeStopTheTracksAndPutTheVocalsBackOnTheInstrume
     ASSERT_TRUE(music.playing());
     ASSERT_TRUE(screen->vocals->playing());
 
-    // What the pause menu does around itself.
-    screen->persistentUpdate = false;
-    screen->paused = true;
-    screen->openSubState(std::make_shared<flixel::FlxSubState>());
+    host->keyDown(SDLK_RETURN);
+    host->frames(1);
+    host->keyUp(SDLK_RETURN);
     host->frames(30);
+    ASSERT_TRUE(std::dynamic_pointer_cast<PauseSubState>(screen->subState)) << "ENTER opens the pause menu";
+    EXPECT_TRUE(screen->paused);
     EXPECT_FALSE(music.playing());
     EXPECT_FALSE(screen->vocals->playing());
     const double pausedAt = music.time;
     screen->vocals->time = pausedAt + 300;
 
-    screen->closeSubState();
+    screen->subState->close();
     host->frames(1);
+    EXPECT_FALSE(screen->subState);
     EXPECT_FALSE(screen->paused);
     EXPECT_TRUE(music.playing());
     EXPECT_TRUE(screen->vocals->playing());
