@@ -103,3 +103,37 @@ TEST(SizeRules, GlyphAtlasHasNoBoldDigitsAndBoldLettersShareAHeight) {
     }
     EXPECT_EQ(assetgen::pngSize(image("iconGrid")), std::make_pair(1200, 600));
 }
+
+// A figure, glow or prop that runs into a frame's edge shows as a hard cut on screen.
+TEST(SizeRules, CharacterFramesLeaveAClearRim) {
+    const char* sheets[] = {"BOYFRIEND",
+                            "bfCar",
+                            "christmas/bfChristmas",
+                            "weeb/bfPixel",
+                            "weeb/bfPixelsDEAD",
+                            "DADDY_DEAREST",
+                            "GF_assets",
+                            "christmas/gfChristmas",
+                            "gfCar",
+                            "gfLimo",
+                            "weeb/gfPixel",
+                            "Mom_Assets",
+                            "momCar",
+                            "Monster_Assets",
+                            "christmas/monsterChristmas",
+                            "christmas/mom_dad_christmas_assets",
+                            "Pico_QZV_assetss",
+                            "weeb/senpai",
+                            "spooky_kids_assets"};
+    for (const char* key : sheets) {
+        auto picture = assetgen::readPng(image(key));
+        for (const auto& f : sparrow(key)) {
+            int touching = 0;
+            for (int x = f.x; x < f.x + f.width; ++x)
+                touching += (picture.pixel(x, f.y)[3] > 0) + (picture.pixel(x, f.y + f.height - 1)[3] > 0);
+            for (int y = f.y; y < f.y + f.height; ++y)
+                touching += (picture.pixel(f.x, y)[3] > 0) + (picture.pixel(f.x + f.width - 1, y)[3] > 0);
+            EXPECT_EQ(touching, 0) << key << ": " << f.name;
+        }
+    }
+}

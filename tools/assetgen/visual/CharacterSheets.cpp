@@ -188,6 +188,15 @@ CharacterSheet ridingCompanion(const std::string& key) {
     return c;
 }
 
+// On the far limo with its dancers, moved and shrunk there by the game; the roof hides her from the hips
+// down.
+CharacterSheet companionOnLimo() {
+    CharacterSheet c = ridingCompanion("gfLimo");
+    c.figureHeight = 420;
+    c.ride = LimoRide{LimoCar::Background, 480, 210, 0.9, 90, 150};
+    return c;
+}
+
 CharacterSheet pixelCompanion() {
     CharacterSheet c = sheetOf("weeb/gfPixel", FrameListFormat::Sparrow, 55, 60, 6);
     c.cast = Cast::OnLoudspeaker;
@@ -216,8 +225,18 @@ FigureStyle motherStyle(bool coat) {
 
 CharacterSheet mother(const std::string& key, bool onCar) {
     CharacterSheet c = sheetOf(key, FrameListFormat::Sparrow, 420, 720);
-    c.style = motherStyle(onCar);
-    c.wind = onCar ? 0.45 : 0;
+    c.style = motherStyle(false);
+    if (onCar) {
+        // Standing on the near limo's roof, where the game puts her, in a long coat the wind blows back.
+        // Her frame starts at the game's fixed place, so she is only as tall as leaves her feet on the roof.
+        c.figureHeight = 410;
+        c.style.longerLegs = 0.15;
+        c.style.longerBody = 0.05;
+        c.style.headScale = 1.0;
+        c.style.longCoat = true;
+        c.wind = 0.7;
+        c.ride = LimoRide{LimoCar::Near, 100, 100, 1, 0, 60};
+    }
     // The prefix with "Left" in it second is the right-hand pose.
     c.animations = {
         {"Mom Idle", 12, 0, 0, Move::Idle, 4},
@@ -398,7 +417,7 @@ const std::vector<CharacterSheet>& characterSheets() {
         companion("GF_assets", false),
         companion("christmas/gfChristmas", true),
         ridingCompanion("gfCar"),
-        ridingCompanion("gfLimo"),
+        companionOnLimo(),
         pixelCompanion(),
         mother("Mom_Assets", false),
         mother("momCar", true),

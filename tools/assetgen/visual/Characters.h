@@ -2,12 +2,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "visual/Figure.h"
 #include "visual/Poses.h"
 #include "visual/Sheet.h"
+#include "visual/Stages.h"
 
 namespace assetgen::visual {
 
@@ -22,6 +24,15 @@ struct CharacterAnimation {
 
 enum class Cast { Solo, OnLoudspeaker, Riding, Pair, Kids };
 
+// A limo roof the character rides on. With the character's place on the limo stage the sheet draws the
+// stretch of roof under it right where the stage's own car is, so the two line up in play.
+struct LimoRide {
+    LimoCar car;
+    double x, y, scale;    // where the game puts the character on that stage, and its size there
+    double feetBelowRoof;  // world pixels: 0 stands on the roof; more sits inside, the roof in front
+    double roofDepth;      // world pixels below the roof's top where the drawn stretch fades out
+};
+
 struct CharacterSheet {
     std::string key;  // under images/
     FrameListFormat format = FrameListFormat::Sparrow;
@@ -30,6 +41,7 @@ struct CharacterSheet {
     bool mirrored = false;                     // the game flips this sheet
     Cast cast = Cast::Solo;
     double wind = 0;  // hair, scarf and coat blown back, 0 .. 1
+    std::optional<LimoRide> ride;
     FigureStyle style;
     FigureStyle partner;  // the second figure of a pair or of the kids
     std::vector<CharacterAnimation> animations;

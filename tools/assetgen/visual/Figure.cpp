@@ -53,16 +53,23 @@ struct Painter {
 
     // ---- parts -------------------------------------------------------------------------------
 
+    // An upright oval about the body that fades out just below the feet, inside the frame's margin.
     void glowHalo() const {
         if (pose.glow <= 0 || !pose.halo) return;
-        double cy = -0.5 * (1 + lift());
-        cairo_pattern_t* halo = cairo_pattern_create_radial(0, cy, 0.05, 0, cy, 0.75);
+        double stature = 1 + lift();
+        double radiusY = 0.53 * stature, radiusX = 0.58, cy = 0.03 - radiusY;
+        cairo_save(cr);
+        cairo_translate(cr, 0, cy);
+        cairo_scale(cr, radiusX, radiusY);
+        cairo_pattern_t* halo = cairo_pattern_create_radial(0, 0, 0.08, 0, 0, 1);
         cairo_pattern_add_color_stop_rgba(halo, 0, 1, 1, 1, 0.8 * pose.glow * pose.alpha);
+        cairo_pattern_add_color_stop_rgba(halo, 0.6, 1, 1, 1, 0.35 * pose.glow * pose.alpha);
         cairo_pattern_add_color_stop_rgba(halo, 1, 1, 1, 1, 0);
         cairo_set_source(cr, halo);
-        cairo_arc(cr, 0, cy, 0.75, 0, 2 * M_PI);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_fill(cr);
         cairo_pattern_destroy(halo);
+        cairo_restore(cr);
     }
 
     double hipY() const { return (style.sitting ? -0.26 : -0.34) - style.longerLegs; }
@@ -128,9 +135,13 @@ struct Painter {
         double bottom = (style.winterCoat ? -0.24 : -0.3) + style.longerBody;
         double top = -0.65;
         double half = (style.body == Body::Monster ? 0.17 : 0.14) * bw;
+        if (style.longCoat) coatTails(half, bottom);
+        cairo_new_path(cr);
         roundedRect(cr, -half, top, 2 * half, bottom - top, 0.06);
         fillShape(style.main);
-        if (style.winterCoat) {
+        if (style.longCoat) {
+            coatFront(half, top, bottom);
+        } else if (style.winterCoat) {
             cairo_new_path(cr);
             roundedRect(cr, -half - 0.01, bottom - 0.035, 2 * half + 0.02, 0.05, 0.025);
             fillShape(style.accent);
@@ -147,9 +158,50 @@ struct Painter {
         }
     }
 
+    // The coat below the waist, down to the knees; the wind from ahead streams its tails back to the left
+    // and lifts them, and the flapping moves them from frame to frame.
+    void coatTails(double half, double waist) const {
+        double b = pose.hairBlow, f = pose.flutter;
+        double hem = (-0.34 + style.longerLegs) / 2 + style.longerBody;
+        double tailX = -half - 0.05 - 0.22 * b - 0.03 * f, tailY = hem - 0.12 * b + 0.04 * f;
+        cairo_new_path(cr);
+        cairo_move_to(cr, half, waist - 0.04);
+        cairo_curve_to(cr, half + 0.02, waist + 0.1, half + 0.01 - 0.04 * b, hem - 0.05, half - 0.03 * b,
+                       hem);
+        cairo_curve_to(cr, 0.04, hem + 0.02 + 0.015 * f, -half - 0.08 * b, hem - 0.03 * b - 0.02 * f, tailX,
+                       tailY);
+        cairo_curve_to(cr, -half - 0.12 * b, waist + 0.1 + 0.02 * f, -half - 0.02, waist + 0.02, -half,
+                       waist - 0.04);
+        cairo_close_path(cr);
+        fillShape(darker(style.main, 0.08));
+        // The vent between the two tails.
+        cairo_new_path(cr);
+        cairo_move_to(cr, -0.02, waist);
+        cairo_curve_to(cr, -0.03 - 0.04 * b, waist + 0.08, -0.04 - 0.1 * b, hem - 0.06 * b, -0.05 - 0.12 * b,
+                       hem - 0.05 * b + 0.01 * f);
+        setColour(cr, tone(darker(style.main, 0.35)), pose.alpha);
+        cairo_set_line_width(cr, style.outline);
+        cairo_stroke(cr);
+    }
+
+    // Lapels, buttons and a belt over the coat's upper part.
+    void coatFront(double half, double top, double waist) const {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -0.06, top + 0.01);
+        cairo_line_to(cr, 0.0, top + 0.12);
+        cairo_line_to(cr, 0.06, top + 0.01);
+        cairo_close_path(cr);
+        fillShape(style.accent);
+        for (int i = 0; i < 2; ++i) dot(0.025, top + 0.17 + i * 0.08, 0.012, darker(style.main, 0.4));
+        cairo_new_path(cr);
+        cairo_rectangle(cr, -half, waist - 0.06, 2 * half, 0.03);
+        setColour(cr, tone(darker(style.main, 0.4)), pose.alpha);
+        cairo_fill(cr);
+    }
+
     void hairBehind(double r) const {
         if (style.hairdo != Hairdo::Long && style.hairdo != Hairdo::Ponytail) return;
-        double swing = pose.hairSwing * 0.08 - pose.hairBlow * 0.32;
+        double swing = pose.hairSwing * 0.08 - pose.hairBlow * (0.32 + 0.04 * pose.flutter);
         double lift = pose.hairBlow * 0.12;
         cairo_new_path(cr);
         if (style.hairdo == Hairdo::Long) {

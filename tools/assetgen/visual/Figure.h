@@ -27,6 +27,7 @@ struct FigureStyle {
     Body body = Body::Person;
     bool scarf = false;
     bool winterCoat = false;
+    bool longCoat = false;   // down to the knees, its tails blown back with the hair
     bool sitting = false;    // legs folded forward, as on a loudspeaker
     int facing = 0;          // -1 looks left, +1 looks right, 0 looks at the viewer
     double outline = 0.012;  // outline width in figure heights
@@ -52,6 +53,7 @@ struct Pose {
     double fall = 0;       // radians of falling over, about the feet
     double hairSwing = 0;  // hair lagging behind a sway, -1 .. 1
     double hairBlow = 0;   // hair blown to the left by wind, 0 .. 1
+    double flutter = 0;    // where the wind's flapping is, -1 .. 1
     bool tears = false;
     bool handsOnFace = false;
     bool thumbsUp = false;

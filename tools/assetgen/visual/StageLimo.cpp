@@ -77,9 +77,28 @@ void limoBody(cairo_t* cr, double x, double y, double w, double h, Rgb paint, in
     }
 }
 
-Image limoFrame(int width, int height, Rgb paint, int frame, double bounce, double roof) {
-    Canvas canvas(width, height);
-    limoBody(canvas.cr(), 20, 10 + bounce * (frame % 2), width - 40, height - 20, paint, frame, roof);
+struct LimoLook {
+    double x, y;  // where the stage puts the car
+    int width, height;
+    Rgb paint;
+    double bounce;
+    double roof;
+};
+
+// The background car carries the dancers; the near one the singers.
+LimoLook lookOf(LimoCar car) {
+    if (car == LimoCar::Background) return {-200, 480, 2400, 300, rgb(0xF29AC8), 4, 0.3};
+    return {-120, 550, 2200, 300, rgb(0xC85AA8), 3, 0.45};
+}
+
+void drawLimoInFrame(cairo_t* cr, const LimoLook& look, int frame) {
+    limoBody(cr, 20, 10 + look.bounce * (frame % 2), look.width - 40, look.height - 20, look.paint, frame,
+             look.roof);
+}
+
+Image limoFrame(const LimoLook& look, int frame) {
+    Canvas canvas(look.width, look.height);
+    drawLimoInFrame(canvas.cr(), look, frame);
     return canvas.toImage();
 }
 
@@ -144,21 +163,28 @@ Image fastCar() {
 
 }  // namespace
 
+void drawLimoCar(cairo_t* cr, LimoCar car) {
+    LimoLook look = lookOf(car);
+    cairo_save(cr);
+    cairo_translate(cr, look.x, look.y);
+    drawLimoInFrame(cr, look, 0);
+    cairo_restore(cr);
+}
+
+double limoCabinTop(LimoCar car) {
+    LimoLook look = lookOf(car);
+    return look.y + 10 + (look.height - 20) * (look.roof - 0.2);
+}
+
 void writeLimoStage(const std::filesystem::path& gameDir) {
     writeImage(gameDir, "limo/limoSunset", sunset());
-    {
-        Sheet sheet(2400, 300);
-        sheet.addAnimation("background limo pink", 4, 4,
-                           [](int frame, int) { return limoFrame(2400, 300, rgb(0xF29AC8), frame, 4, 0.3); });
-        writeSparrow(gameDir, "limo/bgLimo", sheet);
-    }
-    writeDancers(gameDir);
-    {
-        Sheet sheet(2200, 300);
-        sheet.addAnimation("Limo stage", 4, 4, [](int frame, int) {
-            return limoFrame(2200, 300, rgb(0xC85AA8), frame, 3, 0.45);
-        });
-        writeSparrow(gameDir, "limo/limoDrive", sheet);
+    for (LimoCar car : {LimoCar::Background, LimoCar::Near}) {
+        LimoLook look = lookOf(car);
+        Sheet sheet(look.width, look.height);
+        sheet.addAnimation(car == LimoCar::Background ? "background limo pink" : "Limo stage", 4, 4,
+                           [&](int frame, int) { return limoFrame(look, frame); });
+        writeSparrow(gameDir, car == LimoCar::Background ? "limo/bgLimo" : "limo/limoDrive", sheet);
+        if (car == LimoCar::Background) writeDancers(gameDir);
     }
     writeImage(gameDir, "limo/fastCarLol", fastCar());
 }
