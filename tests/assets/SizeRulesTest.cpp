@@ -137,3 +137,59 @@ TEST(SizeRules, CharacterFramesLeaveAClearRim) {
         }
     }
 }
+
+namespace {
+
+int lowestOpaqueRow(const assetgen::Image& picture, const ListedFrame& f) {
+    for (int y = f.y + f.height - 1; y >= f.y; --y)
+        for (int x = f.x; x < f.x + f.width; ++x)
+            if (picture.pixel(x, y)[3] > 128) return y - f.y;
+    return -1;
+}
+
+int rightmostOpaqueColumn(const assetgen::Image& picture, const ListedFrame& f) {
+    for (int x = f.x + f.width - 1; x >= f.x; --x)
+        for (int y = f.y; y < f.y + f.height; ++y)
+            if (picture.pixel(x, y)[3] > 128) return x - f.x;
+    return -1;
+}
+
+}  // namespace
+
+// The menu puts the right arrow past the week image, the left arrow and the label's whole frame width.
+TEST(SizeRules, StoryMenuRightArrowStaysOnTheScreen) {
+    auto [weekWidth, weekHeight] = assetgen::pngSize(image("storymenu/week0"));
+    auto frames = sparrow("campaign_menu_UI_assets");
+    const auto& arrow = frameNamed(frames, "arrow right0000");
+    double leftArrowX = (1280 - weekWidth) / 2.0 + weekWidth + 10;
+    double rightArrowX = leftArrowX + 130 + frameNamed(frames, "EASY0000").width + 50;
+    auto picture = assetgen::readPng(image("campaign_menu_UI_assets"));
+    EXPECT_LT(rightArrowX + rightmostOpaqueColumn(picture, arrow), 1280);
+}
+
+// Each portrait at the size and place the menu gives its slot stands on the band (y 56 to 456).
+TEST(SizeRules, StoryMenuPortraitsStandOnTheBand) {
+    struct Slot {
+        const char* prefix;
+        double scale, top;  // on screen, from the menu's fixed sizes and offsets
+    };
+    const Slot slots[] = {
+        {"BF idle dance white", 0.9, 70},
+        {"BF HEY!!", 0.9, 70},
+        {"GF Dancing Beat WHITE", 0.5, 70},
+        {"Dad idle dance BLACK LINE", 0.5, 70},
+        {"Mom Idle BLACK LINES", 0.5, 70},
+        {"Parent Christmas Idle", 0.495, 72},
+        {"spooky dance idle BLACK LINES", 0.5, 170},
+        {"Pico Idle Dance", 0.5, 170},
+        {"SENPAI idle Black Lines", 0.7, 190},
+    };
+    auto frames = sparrow("campaign_menu_UI_characters");
+    auto picture = assetgen::readPng(image("campaign_menu_UI_characters"));
+    for (const auto& slot : slots) {
+        const auto& frame = frameNamed(frames, std::string(slot.prefix) + "0000");
+        double feet = slot.top + slot.scale * lowestOpaqueRow(picture, frame);
+        EXPECT_LE(feet, 460) << slot.prefix;
+        EXPECT_GE(feet, 420) << slot.prefix;
+    }
+}

@@ -33,7 +33,7 @@ TEST_F(MenuItemTest, ItemsSettleOnTheirRowsAndFlashAtATenthOfTheRate) {
     host->frames(1);
     auto below = itemAt(2), above = itemAt(-1);
     EXPECT_EQ(below->fakeFramerate, 12);
-    EXPECT_EQ(below->week->frameWidth, 500) << "the week's title image";
+    EXPECT_EQ(below->week->frameWidth, 380) << "the week's title image";
     for (int i = 0; i < 200; ++i) {
         below->update(1.0 / 120);
         above->update(1.0 / 120);

@@ -31,7 +31,7 @@ TEST_F(StoryMenuTest, OpensOnTheTutorialWithAWhiteBandAndNothingDimmed) {
     EXPECT_EQ(screen->grpLocks->length(), 0);
     for (const auto& item : screen->grpWeekText->members) {
         EXPECT_DOUBLE_EQ(item->alpha, 1);
-        EXPECT_DOUBLE_EQ(item->x, (1280 - 500) / 2.0);
+        EXPECT_DOUBLE_EQ(item->x, (1280 - 380) / 2.0);
     }
     EXPECT_EQ(screen->yellowBG->color.value(), 0xFFFFFFFFu);
     EXPECT_EQ(screen->txtTracklist->text(), "TRACKS\nTUTORIAL\n");
@@ -133,7 +133,7 @@ TEST_F(StoryMenuTest, ALockedWeekShowsALockHidesTheSelectorAndIgnoresAccept) {
     ASSERT_EQ(screen->grpLocks->length(), 5) << "weeks 2 to 6, the list being short";
     const auto& lock = screen->grpLocks->members[0];
     EXPECT_EQ(lock->ID, 2);
-    EXPECT_DOUBLE_EQ(lock->x, 390 + 500 + 10);
+    EXPECT_DOUBLE_EQ(lock->x, 450 + 380 + 10);
     wait(2);
     EXPECT_NEAR(lock->y, screen->grpWeekText->members[2]->y, 0.5) << "the lock follows its item";
     EXPECT_EQ(lock->animation.name(), "lock");

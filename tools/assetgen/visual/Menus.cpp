@@ -164,8 +164,13 @@ Image menuItem(const std::string& text, bool white, int frame) {
 
 // The lock and the arrows sit at the left end of their frames: the menu places the difficulty and the
 // lock by the frames' left edges, and the frames are wide.
+// The story menu places its difficulty selector by these frames' width: the right arrow stands the label's
+// frame width past the label, so narrow frames keep it on the screen.
+const int kCampaignPieceWidth = 170;
+const int kWeekImageWidth = 380;
+
 Image campaignPiece(const std::string& what, bool pushed) {
-    Canvas canvas(320, 100);
+    Canvas canvas(kCampaignPieceWidth, 100);
     cairo_t* cr = canvas.cr();
     if (what == "lock") {
         cairo_new_path(cr);
@@ -179,31 +184,37 @@ Image campaignPiece(const std::string& what, bool pushed) {
         return canvas.toImage();
     }
     if (what == "left" || what == "right") {
+        // Both arrows keep to x 5 .. 75 of their frames, tip and base.
+        double d = what == "left" ? -1 : 1;
         double squash = pushed ? 0.75 : 1.0;
-        cairo_translate(cr, 60, 50);
+        cairo_translate(cr, 40 - d * 5, 50);
         cairo_scale(cr, squash, 1.0 / squash * (pushed ? 0.85 : 1));
         cairo_new_path(cr);
-        double d = what == "left" ? -1 : 1;
-        cairo_move_to(cr, d * 40, 0);
-        cairo_line_to(cr, -d * 30, -42);
-        cairo_line_to(cr, -d * 30, 42);
+        cairo_move_to(cr, d * 35, 0);
+        cairo_line_to(cr, -d * 35, -42);
+        cairo_line_to(cr, -d * 35, 42);
         cairo_close_path(cr);
         fillAndOutline(cr, pushed ? rgb(0xFFFFFF) : rgb(0xFFE27A), rgb(0x1A1420), 7);
         return canvas.toImage();
     }
+    // The game shifts "NORMAL" 50 px further left than the other two, so it is drawn that much further
+    // right: all three share one size and one middle on screen.
     unsigned colour = what == "EASY" ? 0x5AE05A : what == "NORMAL" ? 0xFFE040 : 0xFF4050;
-    drawTextFitted(cr, what, 160, 50, 300, 90, boldText(80, colour, 8));
+    cairo_translate(cr, what == "NORMAL" ? 97 : 47, 50);
+    cairo_scale(cr, 1, 1.5);
+    drawTextFitted(cr, what, 0, 0, 138, 60, boldText(28, colour, 4));
     return canvas.toImage();
 }
 
-// A character from the story menu: outlined silhouette, bobbing, drawn large for the half-size display.
-Image menuCharacter(const std::string& key, Move move, int pose, int poses) {
+// A character from the story menu: outlined silhouette, bobbing, its feet at footY and `height` tall in its
+// frame, so that at the size and place the menu gives its slot it stands on the coloured band.
+Image menuCharacter(const std::string& key, Move move, int pose, int poses, double footY, double height) {
     Canvas canvas(800, 800);
     const auto& sheet = characterSheet(key);
     Pose p = poseFor(move, pose, poses, sheet.style.facing);
-    double scale = 640.0 / (sheet.figureHeight * 1.05);
+    double scale = height / sheet.figureHeight;
     if (sheet.cast == Cast::Pair) scale = std::min(scale, 720.0 / sheet.figureWidth);
-    drawCast(canvas.cr(), sheet, p, 2, 400, 770, scale);
+    drawCast(canvas.cr(), sheet, p, 2, 400, footY, scale);
     return lineArt(canvas.toImage());
 }
 
@@ -294,7 +305,7 @@ void writeMainMenuItems(const std::filesystem::path& gameDir) {
 }
 
 void writeStoryMenuPictures(const std::filesystem::path& gameDir) {
-    Sheet sheet(320, 100);
+    Sheet sheet(kCampaignPieceWidth, 100);
     sheet.addFrame(frameName("lock", 0), sheet.addCell(campaignPiece("lock", false)));
     sheet.addFrame(frameName("arrow left", 0), sheet.addCell(campaignPiece("left", false)));
     sheet.addFrame(frameName("arrow push left", 0), sheet.addCell(campaignPiece("left", true)));
@@ -306,8 +317,9 @@ void writeStoryMenuPictures(const std::filesystem::path& gameDir) {
     static const char* const kWeeks[7] = {"TUTORIAL", "WEEK 1", "WEEK 2", "WEEK 3",
                                           "WEEK 4",   "WEEK 5", "WEEK 6"};
     for (int week = 0; week < 7; ++week) {
-        Canvas canvas(500, 90);
-        drawTextFitted(canvas.cr(), kWeeks[week], 250, 45, 480, 80, boldText(72, 0xFFFFFF, 0));
+        Canvas canvas(kWeekImageWidth, 90);
+        drawTextFitted(canvas.cr(), kWeeks[week], kWeekImageWidth / 2.0, 45, kWeekImageWidth - 20, 80,
+                       boldText(72, 0xFFFFFF, 0));
         writeImage(gameDir, "storymenu/week" + std::to_string(week), canvas.toImage());
     }
 }
@@ -318,22 +330,27 @@ void writeStoryMenuCharacters(const std::filesystem::path& gameDir) {
         const char* sheet;
         Move move;
         int frames, poses;
+        double footY, height;  // in the 800 x 800 frame
     };
+    // The band runs from y 56 to 456. The menu shows the player's slot at 0.9 from y 70; the companion, the
+    // tall opponents and the parents at half size from y 70; spooky and pico at half size from y 170;
+    // senpai at 0.7 from y 190. Every foot line below lands near y 452 on screen.
     const Entry entries[] = {
-        {"BF idle dance white", "BOYFRIEND", Move::Idle, 8, 4},
-        {"BF HEY!!", "BOYFRIEND", Move::Hey, 6, 2},
-        {"GF Dancing Beat WHITE", "GF_assets", Move::SwayDance, 8, 4},
-        {"Dad idle dance BLACK LINE", "DADDY_DEAREST", Move::Idle, 8, 3},
-        {"spooky dance idle BLACK LINES", "spooky_kids_assets", Move::StepDance, 8, 3},
-        {"Pico Idle Dance", "Pico_QZV_assetss", Move::Idle, 8, 3},
-        {"Mom Idle BLACK LINES", "Mom_Assets", Move::Idle, 8, 2},
-        {"Parent Christmas Idle", "christmas/mom_dad_christmas_assets", Move::Idle, 8, 2},
-        {"SENPAI idle Black Lines", "weeb/senpai", Move::Idle, 8, 2},
+        {"BF idle dance white", "BOYFRIEND", Move::Idle, 8, 4, 424, 300},
+        {"BF HEY!!", "BOYFRIEND", Move::Hey, 6, 2, 424, 300},
+        {"GF Dancing Beat WHITE", "GF_assets", Move::SwayDance, 8, 4, 764, 610},
+        {"Dad idle dance BLACK LINE", "DADDY_DEAREST", Move::Idle, 8, 3, 764, 610},
+        {"spooky dance idle BLACK LINES", "spooky_kids_assets", Move::StepDance, 8, 3, 564, 480},
+        {"Pico Idle Dance", "Pico_QZV_assetss", Move::Idle, 8, 3, 564, 480},
+        {"Mom Idle BLACK LINES", "Mom_Assets", Move::Idle, 8, 2, 764, 610},
+        {"Parent Christmas Idle", "christmas/mom_dad_christmas_assets", Move::Idle, 8, 2, 764, 610},
+        {"SENPAI idle Black Lines", "weeb/senpai", Move::Idle, 8, 2, 376, 320},
     };
     Sheet sheet(800, 800);
     for (const Entry& e : entries)
-        sheet.addAnimation(e.prefix, e.frames, e.poses,
-                           [&](int pose, int poses) { return menuCharacter(e.sheet, e.move, pose, poses); });
+        sheet.addAnimation(e.prefix, e.frames, e.poses, [&](int pose, int poses) {
+            return menuCharacter(e.sheet, e.move, pose, poses, e.footY, e.height);
+        });
     writeSparrow(gameDir, "campaign_menu_UI_characters", sheet);
 }
 
