@@ -127,3 +127,26 @@ TEST_F(NoteListTest, TheReceptorRowsFlyInAndSitInTheirLanes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NoteListTest, BetweenBeats129And157EveryNoteOnScreenFadesInAndOut) {
+    // 100 beats a minute: beat 130 is at 78 s, so the long "Monster" track is used.
+    std::vector<ChartSection> sections(40);
+    sections[32].notes = {{79500, 0}, {80000, 5}};
+    const auto screen = play(makeChart("Monster", 100, 1, sections, "bf", "monster"));
+    runUntil(100);
+    auto& music = *flixel::FlxG::sound.music;
+    for (auto* track : {&music, screen->vocals.get()}) track->time = 77000;
+    Conductor::songPosition = 77000;
+    runUntil(78100);
+    ASSERT_GE(screen->curBeat, 129);
+    ASSERT_EQ(screen->notes->countLiving(), 1);
+    const double before = screen->notes->members[0]->alpha;
+    runUntil(78700);
+    ASSERT_EQ(screen->notes->countLiving(), 2);
+    for (const auto& note : screen->notes->members) EXPECT_TRUE(note->isFading);
+    EXPECT_LT(screen->notes->members[0]->alpha, before);
+}
+
+}  // namespace
