@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Highscore.h"
+#include "PlayState.h"
+#include "ScreensFixture.h"
+#include "StoryMenuState.h"
+
+namespace {
+
+using flixel::FlxG;
+
+class StoryRunTest : public ScreensFixture {
+protected:
+    // Song play is on screen, set up for the named song.
+    bool playing(const std::string& song) {
+        return waitFor([&] {
+            const auto play = current<PlayState>();
+            return play && PlayState::SONG["song"].toString() == song;
+        });
+    }
+};
+
+// Each song of the run is ended as song play ends it when its music runs out, with a score of its own.
+TEST_F(StoryRunTest, AWeekChosenInTheStoryMenuPlaysItsSongsInOrderAndUnlocksTheNext) {
+    StoryMenuState::weekUnlocked = {true, true, false, false, false, false, false};
+    start<StoryMenuState>();
+    host->frames(1);
+    press(SDLK_DOWN);
+    press(SDLK_RIGHT);
+    press(SDLK_RETURN);
+
+    std::vector<std::string> played;
+    for (const char* song : {"Razozor", "Fresh", "Dadbattle"}) {
+        ASSERT_TRUE(playing(song)) << song;
+        played.push_back(song);
+        EXPECT_TRUE(PlayState::isStoryMode);
+        EXPECT_EQ(PlayState::storyDifficulty, 2);
+        const auto play = current<PlayState>();
+        play->songScore = 400;
+        play->endSong();
+        host->frames(1);
+    }
+    ASSERT_TRUE(waitFor([this] { return current<StoryMenuState>() != nullptr; }));
+    EXPECT_EQ(played, (std::vector<std::string>{"Razozor", "Fresh", "Dadbattle"}));
+    EXPECT_EQ(Highscore::getWeekScore(1, 2), 1200);
+    EXPECT_EQ(Highscore::getScore("Fresh", 2), 400);
+    EXPECT_TRUE(StoryMenuState::weekUnlocked[2]);
+    EXPECT_FALSE(StoryMenuState::weekUnlocked[3]);
+    const haxe::Dynamic saved = FlxG::save.data["weekUnlocked"];
+    ASSERT_TRUE(saved.isArray());
+    EXPECT_TRUE(saved[2].toBool());
+
+    // Back on the story menu, the new week is open and shows its lock no more.
+    const auto menu = current<StoryMenuState>();
+    host->frames(1);
+    EXPECT_EQ(menu->grpLocks->length(), 4);
+    press(SDLK_DOWN);
+    press(SDLK_DOWN);
+    EXPECT_TRUE(menu->difficultySelectors->visible);
+}
+
+}  // namespace
