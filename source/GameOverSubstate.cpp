@@ -1,7 +1,5 @@
 #include "GameOverSubstate.h"
 
-#include <exception>
-
 #include "Boyfriend.h"
 #include "Conductor.h"
 #include "Controls.h"
@@ -14,9 +12,7 @@
 #include "flixel/FlxG.h"
 #include "flixel/FlxObject.h"
 #include "flixel/sound/FlxSound.h"
-#include "flixel/text/FlxText.h"
 #include "flixel/util/FlxTimer.h"
-#include "haxe/Log.h"
 
 using flixel::FlxG;
 
@@ -95,36 +91,9 @@ void GameOverSubstate::endBullshit() {
 
 void GameOverSubstate::fadeToRetry() {
     FlxG::camera->fade(0xFF000000, kFadeDuration, false, [self = weakSelf()] {
-        if (auto screen = self.lock()) screen->restartSong();
+        // The song selection is kept as it is: song play is built again from it.
+        if (self.lock()) LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
     });
-}
-
-// The chart record stays as it was; only the screen is built again. Whatever stops that (a text asset
-// gone, a library missing) is shown here, and the player may retry or go back.
-void GameOverSubstate::restartSong() {
-    try {
-        LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
-    } catch (const std::exception& error) {
-        showRetryError(error.what());
-    }
-}
-
-void GameOverSubstate::showRetryError(const std::string& message) {
-    retryError = "Could not restart the song: " + haxe::Log::sanitize(message);
-    TRACE(retryError);
-    if (!errorText_) {
-        errorText_ = std::make_shared<flixel::text::FlxText>(20, 320, FlxG::width - 40, "", 20);
-        errorText_->scrollFactor.set(0, 0);
-        // The game camera is covered by the fade; the last camera is song play's transparent HUD.
-        errorText_->cameras = flixel::CameraList{FlxG::cameras.list.back()};
-        add(errorText_);
-    }
-    errorText_->setText(retryError);
-    errorText_->setFormat(Paths::font("vcr.ttf"), 20, 0xFFFF6060, "center",
-                          flixel::text::FlxTextBorderStyle::OUTLINE, 0xFF000000);
-    // Back on the game-over screen, free to retry or leave.
-    FlxG::camera->fade(0xFF000000, 0.5, true, nullptr, true);
-    isEnding = false;
 }
 
 std::weak_ptr<GameOverSubstate> GameOverSubstate::weakSelf() {

@@ -11,9 +11,6 @@ class Boyfriend;
 namespace flixel {
 class FlxObject;
 }
-namespace flixel::text {
-class FlxText;
-}
 
 class GameOverSubstate : public MusicBeatSubstate {
 public:
@@ -34,9 +31,6 @@ public:
     // The retry: the confirm pose and jingle, then after 0.7 s a 2 s fade to black and song play again.
     void endBullshit();
 
-    // What the last retry could not start with, as shown on screen; empty when none failed.
-    std::string retryError;
-
     // The dying character and the id suffix of a stage.
     struct StageLook {
         std::string character;
@@ -47,9 +41,5 @@ public:
 private:
     void leave();
     void fadeToRetry();
-    void restartSong();
-    void showRetryError(const std::string& message);
     std::weak_ptr<GameOverSubstate> weakSelf();
-
-    std::shared_ptr<flixel::text::FlxText> errorText_;
 };

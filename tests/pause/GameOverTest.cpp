@@ -10,7 +10,6 @@
 #include "flixel/sound/FlxSound.h"
 #include "openfl/media/Sound.h"
 #include "openfl/utils/Assets.h"
-#include "support/Libraries.h"
 
 using flixel::FlxG;
 
@@ -188,9 +187,8 @@ TEST_F(GameOverTest, BackLeavesForTheStoryMenuInAStoryRunAndForFreePlayOtherwise
 }
 
 TEST_F(GameOverTest, APlayerWithoutFramesStillDiesRetriesAndLeaves) {
-    // No pictures and no sounds: only the text song play needs to be built again.
-    testsupport::registerLibrary(CORVANTA_GAME_DIR, "default",
-                                 R"({"path":"assets/data/characterList.txt","type":"TEXT"})");
+    // No default library: no pictures and no sounds at all.
+    loadGameLibraries({"shared", "songs"});
     headless::HeadlessHost host(FlxG::registerState<UnderScreen>());
     const auto sub = gameOver(host);
     EXPECT_EQ(sub->bf->numFrames(), 0);
