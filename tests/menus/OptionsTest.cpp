@@ -5,10 +5,12 @@
 #include <string>
 
 #include "Controls.h"
+#include "GameplayCustomizeState.h"
 #include "LoadingState.h"
 #include "MainMenuState.h"
 #include "MenusFixture.h"
 #include "Options/AccuracyOption.h"
+#include "Options/CustomizeGameplay.h"
 #include "Options/DFJKOption.h"
 #include "Options/DownscrollOption.h"
 #include "Options/EtternaModeOption.h"
@@ -149,6 +151,16 @@ TEST_F(OptionsTest, TheOffsetTestPlaysItsChartAtDifficultyZeroInWeekZero) {
     EXPECT_EQ(Paths::currentLevel, std::optional<std::string>("week0"));
     host->frames(2);
     EXPECT_TRUE(current<PlayState>());
+}
+
+TEST_F(OptionsTest, CustomizeGameplayOpensTheCustomizeScreen) {
+    useGameFolder();
+    const auto option = Option::create<CustomizeGameplay>("Where the rating shows");
+    EXPECT_EQ(option->getDisplay(), "Customize Gameplay");
+    start<flixel::FlxState>();
+    EXPECT_FALSE(option->press());
+    host->frames(2);
+    EXPECT_TRUE(current<GameplayCustomizeState>());
 }
 
 TEST_F(OptionsTest, AnOffsetChartThatCannotBeReadLeavesTheSelectionAlone) {
