@@ -1,5 +1,6 @@
 #include "GameStatics.h"
 
+#include "ChartingState.h"
 #include "Conductor.h"
 #include "Highscore.h"
 #include "ManifestResources.h"
@@ -27,4 +28,5 @@ void GameStatics::initialise() {
     MusicBeatState::initStatics();
     TitleState::initStatics();
     OutdatedSubState::initStatics();
+    ChartingState::initStatics();
 }
