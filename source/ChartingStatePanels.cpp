@@ -148,6 +148,8 @@ void ChartingState::addSectionUI() {
     check_mustHitSection = checkBox(10, 30, "Must hit section", "check_mustHit");
     check_mustHitSection->setChecked(true);
     check_altAnim = checkBox(10, 400, "Alt Animation", "check_altAnim");
+    // It stands below the panel, on the dark screen.
+    check_altAnim->getLabel()->color = flixel::util::FlxColor::WHITE;
     check_changeBPM = checkBox(10, 60, "Change BPM", "check_changeBPM");
 
     tab_group_section->add(stepperLength);

@@ -22,11 +22,14 @@
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxSprite.h"
+#include "flixel/addons/ui/FlxUI.h"
 #include "flixel/addons/ui/FlxUICheckBox.h"
 #include "flixel/addons/ui/FlxUIInputText.h"
 #include "flixel/addons/ui/FlxUINumericStepper.h"
 #include "flixel/addons/ui/FlxUITabMenu.h"
 #include "flixel/group/FlxGroup.h"
+#include "flixel/text/FlxText.h"
+#include "flixel/ui/FlxButton.h"
 #include "game/GameFixture.h"
 #include "headless/HeadlessHost.h"
 #include "lime/utils/AssetLibrary.h"
@@ -126,10 +129,10 @@ protected:
             options);
         // The camera settles on the position line.
         host->frames(2);
-        return editor();
+        return currentEditor();
     }
 
-    ChartingState& editor() {
+    ChartingState& currentEditor() {
         auto state = std::dynamic_pointer_cast<ChartingState>(flixel::FlxG::state());
         if (!state) throw std::runtime_error("the editor is not the current screen");
         return *state;
@@ -186,10 +189,28 @@ protected:
         host->frames(1);
     }
 
+    // The widgets of one kind on a tab, in the order added.
+    template <class Widget>
+    std::vector<std::shared_ptr<Widget>> widgetsOn(const std::string& tab) {
+        std::vector<std::shared_ptr<Widget>> found;
+        for (const auto& member : currentEditor().UI_box->getTabGroup(tab)->members())
+            if (auto widget = std::dynamic_pointer_cast<Widget>(member)) found.push_back(widget);
+        return found;
+    }
+    flixel::ui::FlxButton& button(const std::string& tab, const std::string& label) {
+        for (const auto& candidate : widgetsOn<flixel::ui::FlxButton>(tab))
+            if (candidate->label->text() == label) return *candidate;
+        throw std::runtime_error("no button " + label + " on the tab " + tab);
+    }
+    // Shows a tab with the Tab key, as a person would.
+    void showTab(int index) {
+        while (currentEditor().UI_box->selected_tab() != index) tap(SDLK_TAB);
+    }
+
     // The lanes and rows of the note sprites on the grid, in drawing order.
     std::vector<std::pair<double, double>> shownNotes() {
         std::vector<std::pair<double, double>> places;
-        for (const auto& sprite : editor().curRenderedNotes->members)
+        for (const auto& sprite : currentEditor().curRenderedNotes->members)
             if (sprite) places.emplace_back(sprite->x, sprite->y);
         return places;
     }
