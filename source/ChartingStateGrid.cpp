@@ -1,7 +1,6 @@
 // The chart editor's timing, the grid of the shown section, section changes and the song's tracks.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "ChartNote.h"
 #include "ChartingState.h"
