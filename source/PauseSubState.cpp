@@ -1,6 +1,7 @@
 #include "PauseSubState.h"
 
 #include "Alphabet.h"
+#include "ChartingState.h"
 #include "Controls.h"
 #include "CoolUtil.h"
 #include "MainMenuState.h"
@@ -135,8 +136,7 @@ void PauseSubState::choose(const std::string& label) {
     } else if (label == "Restart Song") {
         FlxG::resetState();
     } else if (label == "Charting Menu") {
-        // The chart editor comes with its own screen; until then the menu stays open.
-        TRACE("the chart editor is not part of this build");
+        FlxG::switchState(std::make_shared<ChartingState>());
     } else if (label == "Exit to menu") {
         FlxG::switchState(std::make_shared<MainMenuState>());
     }

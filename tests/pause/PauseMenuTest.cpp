@@ -152,10 +152,6 @@ TEST_F(PauseMenuTest, RestartBuildsTheScreenAgainAndExitLeavesForTheMainMenu) {
     auto screen = pausedScreen(host);
     auto music = menuOf(*screen)->pauseMusic;
     press(host, SDLK_DOWN);
-    press(host, SDLK_DOWN);
-    press(host, SDLK_RETURN);
-    EXPECT_TRUE(menuOf(*screen)) << "no chart editor in this build: the menu stays";
-    press(host, SDLK_UP);
     press(host, SDLK_RETURN);
     host.frames(2);
     const auto restarted = current<UnderScreen>();
