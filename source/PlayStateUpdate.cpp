@@ -5,6 +5,7 @@
 
 #include "Boyfriend.h"
 #include "Character.h"
+#include "ChartingState.h"
 #include "Conductor.h"
 #include "Controls.h"
 #include "Discord/DiscordClient.h"
@@ -55,8 +56,10 @@ void PlayState::update(double elapsed) {
 
     if (FlxG::keys.justPressed[FlxKey::ENTER] && startedCountdown && canPause) pauseGame();
 
-    if (FlxG::keys.justPressed[FlxKey::SEVEN])
+    if (FlxG::keys.justPressed[FlxKey::SEVEN]) {
+        FlxG::switchState(std::make_shared<ChartingState>());
         Discord::DiscordClient::changePresence("Chart Editor", std::nullopt, std::nullopt, true);
+    }
 
     updateIcons();
     advanceSongClock();
