@@ -40,10 +40,7 @@ TEST_F(ChartingOpeningTest, ThePauseMenusChartingMenuOpensTheEditorOnTheSongBein
 
 TEST_F(ChartingOpeningTest, SongPlaysSevenKeyOpensTheEditorAndEnterPlaysTheEditedChart) {
     const haxe::Dynamic chart = makeChart("Razozor", 150, {{.notes = {{2000, 1, 0}}}, {}});
-    PlayState::SONG = chart;
-    PlayerSettings::init();
-    host = std::make_unique<headless::HeadlessHost>(
-        [] { return std::static_pointer_cast<flixel::FlxState>(std::make_shared<PlayState>()); });
+    play(chart);
     host->frames(10);
     tap(SDLK_7);
     host->frames(2);

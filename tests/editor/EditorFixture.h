@@ -1,18 +1,16 @@
-// The chart editor on the generated game folder: the ten libraries and the fonts registered, player one's
-// controls, charts built in the test, a headless game on the virtual clock, and the mouse and keys as a
-// person at the editor uses them.
+// The chart editor on song play's fixture (the game folder's libraries and fonts, song play's level, player
+// one's controls, a headless game on the virtual clock), with charts built in the test and the mouse and keys
+// as a person at the editor uses them.
 #pragma once
 
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ChartingState.h"
-#include "ManifestResources.h"
 #include "Note.h"
 #include "Paths.h"
 #include "PlayState.h"
@@ -30,12 +28,8 @@
 #include "flixel/group/FlxGroup.h"
 #include "flixel/text/FlxText.h"
 #include "flixel/ui/FlxButton.h"
-#include "game/GameFixture.h"
 #include "headless/HeadlessHost.h"
-#include "lime/utils/AssetLibrary.h"
-#include "lime/utils/AssetManifest.h"
-#include "lime/utils/Assets.h"
-#include "openfl/text/Font.h"
+#include "play/PlayFixture.h"
 
 namespace editortest {
 
@@ -93,33 +87,8 @@ inline std::vector<std::vector<double>> notesOf(const haxe::Dynamic& section) {
     return notes;
 }
 
-class EditorFixture : public GameFixture {
+class EditorFixture : public playtest::PlayFixture {
 protected:
-    // As from song play, which the level switch entered.
-    EditorFixture() {
-        registerGameFolder();
-        Paths::setCurrentLevel("week" + std::to_string(PlayState::storyWeek));
-    }
-
-    ~EditorFixture() override {
-        host.reset();
-        PlayerSettings::reset();
-    }
-
-    static void registerGameFolder() {
-        const std::filesystem::path game = CORVANTA_GAME_DIR;
-        for (const char* name : ManifestResources::kLibraries) {
-            auto manifest =
-                lime::utils::AssetManifest::fromFile(game / "manifest" / (std::string(name) + ".json"));
-            ASSERT_TRUE(manifest) << "no manifest " << name << " in " << game;
-            lime::utils::Assets::registerLibrary(name, lime::utils::AssetLibrary::fromManifest(manifest));
-        }
-        openfl::text::Font::registerFont("Pixel Arial 11 Bold", "assets/fonts/pixel.otf");
-        openfl::text::Font::registerFont("VCR OSD Mono", "assets/fonts/vcr.ttf");
-        openfl::text::Font::registerFont("Nokia Cellphone FC Small", "assets/fonts/nokiafc22.ttf");
-        openfl::text::Font::registerFont("Monsterrat", "assets/fonts/monsterrat.ttf");
-    }
-
     // Starts a game whose first screen is the editor on `chart` (null: no chart selected).
     ChartingState& open(const haxe::Dynamic& chart, headless::HostOptions options = {}) {
         PlayState::SONG = chart;
@@ -214,8 +183,6 @@ protected:
             if (sprite) places.emplace_back(sprite->x, sprite->y);
         return places;
     }
-
-    std::unique_ptr<headless::HeadlessHost> host;
 };
 
 }  // namespace editortest
