@@ -22,6 +22,8 @@ public:
     math::FlxPoint acceleration;
 
     virtual void setPosition(double newX = 0, double newY = 0);
+    // A positioned group passes it on to its members.
+    virtual void setScrollFactor(double sx, double sy) { scrollFactor.set(sx, sy); }
     math::FlxPoint getPosition() const { return math::FlxPoint(x, y); }
     virtual void setSize(double newWidth, double newHeight);
     // (x + width/2, y + height/2).

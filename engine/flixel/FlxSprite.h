@@ -87,6 +87,11 @@ public:
     // (x + frameWidth / 2, y + frameHeight / 2).
     math::FlxPoint getGraphicMidpoint() const;
 
+    // Writes through these reach every member of a positioned group, at any depth.
+    virtual void setAlpha(double value) { alpha = value; }
+    virtual void setColor(std::uint32_t argb) { color = argb; }
+    virtual void setAntialiasing(bool on) { antialiasing = on; }
+
     void update(double elapsed) override;
     void draw() override;
     void destroy() override;

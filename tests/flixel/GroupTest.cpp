@@ -149,6 +149,41 @@ TEST(SpriteGroup, MembersFollowTheGroupsPositionAlphaAndFlags) {
     EXPECT_EQ(first->x, 10);
 }
 
+TEST(SpriteGroup, AGroupInsideAGroupPassesEveryWriteToItsOwnMembers) {
+    headless::HeadlessHost host(nullptr);
+    auto inner = std::make_shared<flixel::FlxSpriteGroup>(10, 0);
+    auto letter = block(5, 5, 10, 10);
+    inner->add(letter);
+    inner->alpha = 0.5;
+
+    flixel::FlxSpriteGroup outer(100, 200);
+    outer.alpha = 0.5;
+    outer.setScrollFactor(0.3, 0.6);
+    outer.add(inner);  // shifted, faded and given the scroll factor on the way in
+    EXPECT_EQ(letter->x, 115);
+    EXPECT_EQ(letter->y, 205);
+    EXPECT_DOUBLE_EQ(letter->alpha, 0.25);
+    EXPECT_EQ(letter->scrollFactor, flixel::math::FlxPoint(0.3, 0.6));
+
+    outer.x += 50;
+    outer.setPosition(150, 210);
+    EXPECT_EQ(letter->x, 165);
+    EXPECT_EQ(letter->y, 215);
+    EXPECT_EQ(inner->x, 160);
+
+    outer.alpha = 1;
+    EXPECT_DOUBLE_EQ(letter->alpha, 0.5);
+    EXPECT_DOUBLE_EQ(inner->alpha, 0.5);
+    outer.setScrollFactor(0, 0);
+    EXPECT_EQ(letter->scrollFactor, flixel::math::FlxPoint(0, 0));
+    outer.color = 0xFF336699;
+    outer.antialiasing = true;
+    EXPECT_EQ(letter->color.value(), 0xFF336699u);
+    EXPECT_TRUE(letter->antialiasing);
+    EXPECT_TRUE(outer.setField("y", 0));
+    EXPECT_EQ(letter->y, 5);
+}
+
 TEST(Group, AddGivesBackTheMembersOwnType) {
     flixel::FlxGroup group;
     std::shared_ptr<FlxSprite> sprite = group.add(std::make_shared<FlxSprite>(3, 4));

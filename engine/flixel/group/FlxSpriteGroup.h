@@ -39,7 +39,7 @@ public:
     FlxGroupField<double> alpha{
         this,
         [](const void* o) { return static_cast<double>(static_cast<const Self*>(o)->FlxSprite::alpha); },
-        [](void* o, double v) { static_cast<Self*>(o)->fadeTo(v); }};
+        [](void* o, double v) { static_cast<Self*>(o)->setAlpha(v); }};
     FlxGroupField<bool> visible{this,
                                 [](const void* o) { return static_cast<const Self*>(o)->FlxBasic::visible; },
                                 [](void* o, bool v) {
@@ -56,18 +56,10 @@ public:
                                }};
     FlxGroupField<bool> antialiasing{
         this, [](const void* o) { return static_cast<const Self*>(o)->FlxSprite::antialiasing; },
-        [](void* o, bool v) {
-            auto* self = static_cast<Self*>(o);
-            self->FlxSprite::antialiasing = v;
-            self->eachMember([v](T& m) { m.antialiasing = v; });
-        }};
+        [](void* o, bool v) { static_cast<Self*>(o)->setAntialiasing(v); }};
     FlxGroupField<std::uint32_t> color{
         this, [](const void* o) { return static_cast<const Self*>(o)->FlxSprite::color.value(); },
-        [](void* o, std::uint32_t v) {
-            auto* self = static_cast<Self*>(o);
-            self->FlxSprite::color = v;
-            self->eachMember([v](T& m) { m.color = v; });
-        }};
+        [](void* o, std::uint32_t v) { static_cast<Self*>(o)->setColor(v); }};
     // width and height (the inherited fields) hold the members' bounding box, 0 for an empty group;
     // they are refreshed at add, remove, update and draw.
     void refreshSize() {
@@ -76,10 +68,26 @@ public:
         FlxObject::height = size.y;
     }
 
-    // Passes the scroll factor to every member.
-    void setScrollFactor(double sx, double sy) {
+    // Members are written through their own setters, so a group inside a group passes each on.
+    void setScrollFactor(double sx, double sy) override {
         scrollFactor.set(sx, sy);
-        eachMember([sx, sy](T& m) { m.scrollFactor.set(sx, sy); });
+        eachMember([sx, sy](T& m) { m.setScrollFactor(sx, sy); });
+    }
+    // Multiplies every member's alpha by new / old (sets it when old was 0).
+    void setAlpha(double value) override {
+        const double old = FlxSprite::alpha;
+        FlxSprite::alpha = value;
+        const double now = FlxSprite::alpha;
+        if (old == now) return;
+        eachMember([old, now](T& m) { m.setAlpha(old == 0 ? now : m.alpha * (now / old)); });
+    }
+    void setColor(std::uint32_t argb) override {
+        FlxSprite::color = argb;
+        eachMember([argb](T& m) { m.setColor(argb); });
+    }
+    void setAntialiasing(bool on) override {
+        FlxSprite::antialiasing = on;
+        eachMember([on](T& m) { m.setAntialiasing(on); });
     }
     void setCameras(std::optional<CameraList> list) override {
         FlxBasic::setCameras(list);
@@ -189,10 +197,9 @@ private:
             if (member) fn(*member);
     }
     void preAdd(T& sprite) {
-        sprite.x += FlxObject::x;
-        sprite.y += FlxObject::y;
-        sprite.alpha = sprite.alpha * FlxSprite::alpha;
-        sprite.scrollFactor.copyFrom(scrollFactor);
+        sprite.setPosition(sprite.x + FlxObject::x, sprite.y + FlxObject::y);
+        sprite.setAlpha(sprite.alpha * FlxSprite::alpha);
+        sprite.setScrollFactor(scrollFactor.x, scrollFactor.y);
         if (cameras) sprite.setCameras(cameras);
     }
     void moveTo(double newX, double newY) {
@@ -200,17 +207,7 @@ private:
         FlxObject::x = newX;
         FlxObject::y = newY;
         if (dx == 0 && dy == 0) return;
-        eachMember([dx, dy](T& m) {
-            m.x += dx;
-            m.y += dy;
-        });
-    }
-    void fadeTo(double value) {
-        const double old = FlxSprite::alpha;
-        FlxSprite::alpha = value;
-        const double now = FlxSprite::alpha;
-        if (old == now) return;
-        eachMember([old, now](T& m) { m.alpha = old == 0 ? now : m.alpha * (now / old); });
+        eachMember([dx, dy](T& m) { m.setPosition(m.x + dx, m.y + dy); });
     }
     // (top-left, size) of the members' hitboxes.
     std::pair<math::FlxPoint, math::FlxPoint> bounds() const {
