@@ -331,6 +331,35 @@ TEST_F(FileReferenceTest, WhileTheDialogIsOpenTheScreenSeesAllInputReleased) {
     EXPECT_FALSE(flixel::FlxG::keys.justPressed[FlxKey::ESCAPE]) << "the dialog's Escape is not the screen's";
 }
 
+// The desktop program's window may lose focus to the game while it waits: the game's window still gets keys.
+TEST_F(FileReferenceTest, WhileAnyDialogWaitsTheVolumeKeysLeaveTheVolumeAlone) {
+    auto& sound = flixel::FlxG::sound;
+    const double volumeBefore = sound.volume;
+    sound.volume = 0.5;
+    SaveDialog::Done answer;
+    FileReference::setDialogProvider([&](const SaveDialogRequest&, SaveDialog::Done done) {
+        answer = std::move(done);
+        return std::unique_ptr<SaveDialog>();
+    });
+    auto file = std::make_shared<FileReference>();
+    log.listen(*file);
+    file->save("text", "held.json");
+    for (const int key : {SDLK_MINUS, SDLK_EQUALS, SDLK_0}) {
+        host.keyDown(key);
+        frames(1);
+        host.keyUp(key);
+    }
+    EXPECT_DOUBLE_EQ(sound.volume, 0.5);
+    EXPECT_FALSE(sound.muted);
+    answer(SaveDialogAnswer::cancel());
+    frames(3);
+    ASSERT_EQ(log.names, std::vector<std::string>{"cancel"});
+    host.keyDown(SDLK_MINUS);
+    frames(1);
+    EXPECT_DOUBLE_EQ(sound.volume, 0.4) << "with the dialog gone the keys work again";
+    sound.volume = volumeBefore;
+}
+
 TEST_F(FileReferenceTest, TheInGameDialogsButtonsAnswerAClickThatBeganOnThem) {
     auto file = std::make_shared<FileReference>();
     log.listen(*file);

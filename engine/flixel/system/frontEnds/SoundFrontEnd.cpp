@@ -111,7 +111,8 @@ void SoundFrontEnd::toggleMuted() {
 }
 
 void SoundFrontEnd::onKeys(const std::vector<backend::InputEvent>& events) {
-    if (!soundTray.active || (textFieldHasFocus && textFieldHasFocus())) return;
+    const bool keysTakenElsewhere = FlxHooks::inputHeld() || (textFieldHasFocus && textFieldHasFocus());
+    if (!soundTray.active || keysTakenElsewhere) return;
     for (const auto& event : events) {
         if (event.type != backend::InputEventType::KeyDown || event.repeat) continue;
         switch (event.key) {

@@ -57,7 +57,8 @@ public:
     // save slot.
     void changeVolume(double delta);
     void toggleMuted();
-    // While this answers true (a text field has the keyboard) the tray keys are left alone.
+    // While this answers true (a text field has the keyboard) the tray keys are left alone, as they are
+    // while a dialog holds the input (FlxHooks::inputHeld).
     std::function<bool()> textFieldHasFocus;
 
     // Run when the game object is made: picks the device (null when headless) and reads the stored
