@@ -106,4 +106,22 @@ TEST(FlxSaveCrash, KilledMidFlushTheSlotAlwaysHoldsTheOldOrTheNewData) {
         if (HasFailure()) break;
     }
     EXPECT_EQ(kills, 20);
+    // Whatever temporaries the kills left, binding the slot again clears them.
+    const char* const rootBefore = getenv(FlxSave::kRootVariable);
+    const std::string savedRoot = rootBefore ? rootBefore : "";
+    setenv(FlxSave::kRootVariable, root.path().c_str(), 1);
+    FlxSave::setApplicationNames("", "");
+    FlxSave::forgetAllSlots();
+    FlxSave save;
+    save.bind("zembra", "velloquin42");
+    EXPECT_EQ(save.data["n"].toInt(), last);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(slotFile.parent_path()))
+        left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"zembra.json"});
+    FlxSave::forgetAllSlots();
+    if (rootBefore)
+        setenv(FlxSave::kRootVariable, savedRoot.c_str(), 1);
+    else
+        unsetenv(FlxSave::kRootVariable);
 }

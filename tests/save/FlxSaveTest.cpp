@@ -167,6 +167,31 @@ TEST_F(FlxSaveTest, AFailedFlushKeepsTheRecordAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(unbound.flush());
 }
 
+TEST_F(FlxSaveTest, BindingRemovesOnlyThisSlotsTemporariesLeftByAFlushCutShort) {
+    root.write("brevik/Corvanta/velloquin42/zembra.json", "{\"fps\":true}");
+    for (const char* name : {"zembra.json.tmp-Ab12Cd", "zembra.json.tmp-zzzzzz"})
+        root.write(std::string("brevik/Corvanta/velloquin42/") + name, "{\"fps\":fa");
+    const std::vector<std::string> kept = {"other.json.tmp-Ab12Cd",  "zembra.json.damaged-20240101-120000",
+                                           "zembra.json.tmp-Ab12C",  "zembra.json.tmp-Ab12Cde",
+                                           "zembra.json.tmp-Ab_2Cd", "zembra.json.tmp-Folder",
+                                           "zembra.json.tmp-Linked", "zembra.tmp-Ab12Cd"};
+    for (const auto& name : kept)
+        if (name != "zembra.json.tmp-Folder" && name != "zembra.json.tmp-Linked")
+            root.write("brevik/Corvanta/velloquin42/" + name, "not ours");
+    std::filesystem::create_directory(slotFolder / "zembra.json.tmp-Folder");
+    std::filesystem::create_symlink(slotFolder / "other.json.tmp-Ab12Cd",
+                                    slotFolder / "zembra.json.tmp-Linked");
+
+    FlxSave save;
+    ASSERT_TRUE(save.bind("zembra", "velloquin42"));
+    EXPECT_TRUE(save.data["fps"].toBool());
+    std::vector<std::string> expected = kept;
+    expected.push_back("zembra.json");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(slotFolder), expected);
+    EXPECT_EQ(readFile(slotFolder / "zembra.json.tmp-Linked"), "not ours");
+}
+
 TEST_F(FlxSaveTest, EraseEmptiesTheRecordAndDeletesTheFile) {
     FlxSave save;
     save.bind("zembra", "velloquin42");

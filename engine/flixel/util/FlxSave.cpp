@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -129,11 +131,38 @@ void syncFolder(const fs::path& folder) {
     ::close(descriptor);
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryTailLength = 6;  // mkostemp's XXXXXX
+
+bool isTemporaryTail(std::string_view tail) {
+    return tail.size() == kTemporaryTailLength && std::all_of(tail.begin(), tail.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+// A flush killed before its rename leaves its temporary behind; only ours, for this slot, are removed.
+void removeStaleTemporaries(const fs::path& file) {
+    const std::string prefix = file.filename().string() + std::string(kTemporaryMark);
+    std::error_code failed;
+    for (fs::directory_iterator entry(file.parent_path(), failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        const std::string entryName = entry->path().filename().string();
+        if (!entryName.starts_with(prefix) ||
+            !isTemporaryTail(std::string_view(entryName).substr(prefix.size())))
+            continue;
+        std::error_code statusFailed;
+        if (!fs::is_regular_file(entry->symlink_status(statusFailed))) continue;
+        if (::unlink(entry->path().c_str()) == 0)
+            TRACE("removed " + entry->path().string() + " left by a flush cut short");
+    }
+}
+
 // Temporary file in the slot's folder, synced, renamed over the slot's file.
 bool writeAtomically(const fs::path& file, const std::string& text) {
     std::error_code failed;
     fs::create_directories(file.parent_path(), failed);
-    std::string temporary = file.string() + ".tmp-XXXXXX";
+    std::string temporary =
+        file.string() + std::string(kTemporaryMark) + std::string(kTemporaryTailLength, 'X');
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
         TRACE("save file " + file.string() + " not written: " + std::strerror(errno));
@@ -213,7 +242,10 @@ bool FlxSave::bind(const std::string& slotName, const std::string& slotPath) {
         slot->name = slotName;
         slot->path = slotPath;
         slot->file = locationOf(slotName, slotPath);
-        if (slot->file) slot->data = loadRecord(*slot->file);
+        if (slot->file) {
+            removeStaleTemporaries(*slot->file);
+            slot->data = loadRecord(*slot->file);
+        }
     }
     slot_ = slot;
     data = slot->data;

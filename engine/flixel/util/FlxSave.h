@@ -25,7 +25,8 @@ public:
     // one again gives the same record, unflushed writes included. Loading never throws: a file that
     // cannot be read or parsed is moved aside (".damaged-<time>") and the slot starts empty. A name or
     // path that is not made of letters, digits, "-", "_", "." (and "/" in a path), or holds "..", gives
-    // false with a log line; that slot then lives in memory only.
+    // false with a log line; that slot then lives in memory only. Temporaries of this slot left by a
+    // flush cut short ("<name>.json.tmp-XXXXXX") are removed at the first bind of the run.
     bool bind(const std::string& name, const std::string& path = "");
 
     // Writes the slot now: a temporary file in the same folder, synced, renamed over the slot's file.
