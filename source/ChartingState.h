@@ -178,6 +178,7 @@ private:
     void pauseTracks();
     void alignVocals();
     void reportError(const std::string& message);
+    std::vector<std::string> characterChoices();
     void reopenOn(const haxe::Dynamic& chart);
     void onSaveDone();
 };

@@ -1,4 +1,5 @@
 // The chart editor's tabs (song, section, note), their widgets' events and their refresh from the chart.
+#include <exception>
 #include <optional>
 
 #include "ChartNote.h"
@@ -53,6 +54,16 @@ std::optional<std::string> characterAt(const std::vector<std::string>& character
 
 }  // namespace
 
+// Song play starts without the character list, so the editor does too: only the singers cannot be chosen.
+std::vector<std::string> ChartingState::characterChoices() {
+    try {
+        return CoolUtil::coolTextFile(Paths::txt("characterList"));
+    } catch (const std::exception& error) {
+        reportError(std::string("The character list could not be read: ") + error.what());
+        return {};
+    }
+}
+
 void ChartingState::addSongUI() {
     auto tab_group_song = std::make_shared<FlxUI>(nullptr, UI_box);
     tab_group_song->name = "Song";
@@ -95,7 +106,7 @@ void ChartingState::addSongUI() {
     auto stepperBPM = stepper(10, 65, 0.1, 1, 1, 5000, 1, "song_bpm");
     stepperBPM->setValue(Conductor::bpm);
 
-    const auto characters = CoolUtil::coolTextFile(Paths::txt("characterList"));
+    const auto characters = characterChoices();
     auto player1DropDown =
         std::make_shared<FlxUIDropDownMenu>(10, 100, FlxUIDropDownMenu::makeStrIdLabelArray(characters, true),
                                             [this, characters](const std::string& id) {

@@ -7,6 +7,9 @@
 #include "HealthIcon.h"
 #include "flixel/addons/ui/FlxUIDropDownMenu.h"
 #include "flixel/sound/FlxSound.h"
+#include "lime/utils/AssetLibrary.h"
+#include "lime/utils/AssetManifest.h"
+#include "lime/utils/Assets.h"
 
 namespace {
 
@@ -178,6 +181,28 @@ TEST_F(ChartingPanelsTest, TheHoldStepperSetsTheSelectedNotesHoldAndResetEmpties
     EXPECT_TRUE(notesOf(editor._song["notes"][1]).empty());
     EXPECT_EQ(editor.curSection, 0);
     EXPECT_EQ(FlxG::sound.music->time, 0);
+}
+
+// Song play starts without the character list, so the editor opened from it must too: only the singers
+// cannot be chosen then.
+TEST_F(ChartingPanelsTest, WithoutTheCharacterListTheEditorOpensAndKeepsTheSingers) {
+    auto manifest = lime::utils::AssetManifest::fromFile(std::filesystem::path(CORVANTA_GAME_DIR) /
+                                                         "manifest" / "default.json");
+    ASSERT_TRUE(manifest);
+    std::erase_if(manifest->assets,
+                  [](const auto& entry) { return entry.path.ends_with("data/characterList.txt"); });
+    lime::utils::Assets::registerLibrary("default", lime::utils::AssetLibrary::fromManifest(manifest));
+
+    ChartingState& editor = open(makeChart("Razozor", 150, {{}}));
+    EXPECT_NE(editor.errorTxt->text().find("characterList"), std::string::npos) << editor.errorTxt->text();
+    auto dropDowns = widgetsOn<FlxUIDropDownMenu>("Song");
+    ASSERT_EQ(dropDowns.size(), 2u);
+    EXPECT_EQ(dropDowns[0]->selectedLabel(), "bf");
+    EXPECT_EQ(dropDowns[1]->selectedLabel(), "dad");
+
+    clickWorld(100, 100);
+    EXPECT_EQ(notesOf(editor._song["notes"][0]).size(), 1u) << "the grid still edits";
+    EXPECT_EQ(editor._song["player2"].toString(), "dad");
 }
 
 }  // namespace
