@@ -15,12 +15,6 @@ char32_t lowerAscii(char32_t character) {
     return character >= U'A' && character <= U'Z' ? character - U'A' + U'a' : character;
 }
 
-std::string upperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 }  // namespace
 
 const std::string AlphaCharacter::alphabet = "abcdefghijklmnopqrstuvwxyz";
@@ -51,7 +45,7 @@ void AlphaCharacter::playGlyph(const std::string& letter, const std::string& pre
 }
 
 void AlphaCharacter::createBold(const std::string& letter) {
-    playGlyph(letter, upperAscii(letter) + " bold");
+    playGlyph(letter, haxe::StringTools::toUpperCase(letter) + " bold");
 }
 
 void AlphaCharacter::createLetter(const std::string& letter) {

@@ -1,7 +1,6 @@
 #include "Controls.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "flixel/FlxG.h"
 #include "flixel/input/FlxInputDevice.h"
@@ -10,6 +9,7 @@
 #include "flixel/input/keyboard/FlxKey.h"
 #include "haxe/Exception.h"
 #include "haxe/Log.h"
+#include "haxe/StringTools.h"
 
 using flixel::input::FlxInputDevice;
 using flixel::input::FlxInputState;
@@ -153,10 +153,9 @@ std::string Controls::getDialogueName(const Action& action) const {
     }
 }
 
+// ASCII upper case: under a Turkish locale "right" would not become "RIGHT".
 std::string Controls::getDialogueNameFromToken(const std::string& token) const {
-    std::string upper = token;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return getDialogueName(getActionFromControl(controlByName(upper)));
+    return getDialogueName(getActionFromControl(controlByName(haxe::StringTools::toUpperCase(token))));
 }
 
 Controls::Action Controls::getActionFromControl(Control control) const {

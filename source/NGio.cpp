@@ -4,6 +4,7 @@
 
 #include "flixel/util/FlxTimer.h"
 #include "haxe/Log.h"
+#include "haxe/StringTools.h"
 #include "online/NG.h"
 #include "openfl/display/Application.h"
 
@@ -17,20 +18,13 @@ std::string applicationVersion() {
     return application ? application->meta["version"] : "null";
 }
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 void onVersionReply(const haxe::Dynamic& reply) {
     if (!reply.has("result")) return;
     // A reply that does not name a version is no answer.
     const haxe::Dynamic version = reply["result"]["data"]["current_version"];
     if (!version.isString()) return;
     NGio::GAME_VER = version.toString();
-    NGio::GAME_VER_NUMS = trimmed(NGio::GAME_VER.substr(0, NGio::GAME_VER.find(' ')));
+    NGio::GAME_VER_NUMS = haxe::StringTools::trim(NGio::GAME_VER.substr(0, NGio::GAME_VER.find(' ')));
     TRACE("CURRENT NG VERSION: " + haxe::Log::sanitize(NGio::GAME_VER));
     TRACE("CURRENT NG VERSION: " + haxe::Log::sanitize(NGio::GAME_VER_NUMS));
     NGio::gotOnlineVer = true;

@@ -17,4 +17,11 @@ std::string StringTools::toLowerCase(std::string_view text) {
     return lower;
 }
 
+std::string StringTools::toUpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
 }  // namespace haxe

@@ -13,6 +13,8 @@ public:
     static std::string trim(std::string_view text);
     // Only A to Z change; every other byte (UTF-8 included) stays as it is.
     static std::string toLowerCase(std::string_view text);
+    // Only a to z change.
+    static std::string toUpperCase(std::string_view text);
 };
 
 }  // namespace haxe

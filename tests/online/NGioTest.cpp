@@ -82,10 +82,9 @@ TEST_F(NGioTest, TheNewestVersionSetsGameVerAndItsFirstWord) {
         std::string version, gameVer, gameVerNums;
     };
     const Case cases[] = {
-        {R"("1.2.0 beta")", "1.2.0 beta", "1.2.0"},
-        {R"("0.2-c")", "0.2-c", "0.2-c"},
-        {R"("  0.3 later")", "  0.3 later", ""},
-        {R"("0.4\t ")", "0.4\t ", "0.4"},
+        {R"("1.2.0 beta")", "1.2.0 beta", "1.2.0"}, {R"("0.2-c")", "0.2-c", "0.2-c"},
+        {R"("  0.3 later")", "  0.3 later", ""},    {R"("0.4\t ")", "0.4\t ", "0.4"},
+        {R"("\f0.5\u000b")", "\f0.5\v", "0.5"},
     };
     for (const Case& c : cases) {
         LoopbackHttpsServer server(authority.issue("localhost"), [&](const std::string&) {

@@ -1,10 +1,11 @@
 // Looking up a code's name and a name's code in a device's name table.
 #pragma once
 
-#include <cctype>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "haxe/StringTools.h"
 
 namespace flixel::input {
 
@@ -14,10 +15,10 @@ inline std::string nameOfCode(const std::map<int, std::string>& names, int code)
     return found == names.end() ? "null" : found->second;
 }
 
-// The code of a name in any letter case; -1 (no code) for a name the table does not hold.
+// The code of a name in any letter case (ASCII, whatever the user's locale); -1 (no code) for a name the
+// table does not hold.
 inline int codeOfName(const std::map<int, std::string>& names, std::string_view name) {
-    std::string upper(name);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = haxe::StringTools::toUpperCase(name);
     for (const auto& [code, codeName] : names)
         if (codeName == upper) return code;
     return -1;
