@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "flixel/FlxG.h"
 #include "flixel/util/FlxTimer.h"
 #include "haxe/Log.h"
 #include "haxe/StringTools.h"
@@ -30,6 +31,16 @@ void onVersionReply(const haxe::Dynamic& reply) {
     NGio::gotOnlineVer = true;
 }
 
+// The service's login page goes to the player's browser, and only an https page does.
+void openLoginPage(const std::string& url) {
+    if (url.rfind("https://", 0) != 0) {
+        TRACE("online: refused to open the login page " + haxe::Log::sanitize(url) +
+              ": not an https address");
+        return;
+    }
+    flixel::FlxG::openURL(url);
+}
+
 }  // namespace
 
 bool NGio::isLoggedIn = false;
@@ -44,6 +55,7 @@ bool NGio::gotOnlineVer = false;
 void NGio::noLogin(const std::string& api) {
     TRACE("INIT NOLOGIN");
     GAME_VER = "v" + applicationVersion();
+    NG::pageOpener = openLoginPage;
     NG::create(api);
     // An engine timer: a screen switch before it fires drops the query.
     std::make_shared<flixel::util::FlxTimer>()->start(2, [](flixel::util::FlxTimer&) {
@@ -76,6 +88,7 @@ void NGio::postScore(int score, const std::string& song) {
 
 NGio::NGio(const std::string& api, const std::string& encKey, const std::string& sessionId) {
     TRACE("connecting to newgrounds");
+    NG::pageOpener = openLoginPage;
     NG::createAndCheckSession(api, false, sessionId);
     NG::core->verbose = true;
     NG::core->initEncryption(encKey);

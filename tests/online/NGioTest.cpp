@@ -215,6 +215,29 @@ TEST_F(NGioTest, TheVersionTextFollowsTheApplicationsMetadata) {
     FlxTimer::globalManager->clear();
 }
 
+TEST_F(NGioTest, StartingTheClientLetsALoginPageOpenInTheBrowserButOnlyAnHttpsOne) {
+    NG::setGateway({});
+    NG::pageOpener = nullptr;
+    NGio::noLogin("12345:abc");
+    ASSERT_TRUE(NG::pageOpener);
+    ::setenv("CORVANTA_HEADLESS", "1", 1);  // the browser is never started by a test
+    testing::internal::CaptureStdout();
+    NG::pageOpener("http://example.com/passport");
+    NG::pageOpener("file:///etc/passwd");
+    NG::pageOpener("https://example.com/passport");
+    const std::string logged = testing::internal::GetCapturedStdout();
+    EXPECT_NE(logged.find("refused to open the login page http://example.com/passport"), std::string::npos);
+    EXPECT_NE(logged.find("refused to open the login page file:///etc/passwd"), std::string::npos);
+    EXPECT_EQ(logged.find("would open http:"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("would open https://example.com/passport"), std::string::npos) << logged;
+
+    NG::pageOpener = nullptr;
+    NG::core.reset();
+    NGio("12345:abc", online_test::kTestKey, "");  // the login path sets it too
+    EXPECT_TRUE(NG::pageOpener);
+    FlxTimer::globalManager->clear();
+}
+
 TEST_F(NGioTest, EventsAreSentWithoutALogin) {
     LoopbackHttpsServer server(authority.issue("localhost"), [](const std::string&) {
         return LoopbackHttpsServer::reply(200, R"({"success":true})");
