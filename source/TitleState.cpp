@@ -86,7 +86,9 @@ void TitleState::initStatics() {
 }
 
 TitleState::TitleState(std::shared_ptr<TransitionData> transIn, std::shared_ptr<TransitionData> transOut)
-    : MusicBeatState(std::move(transIn), std::move(transOut)), skip(Config::CONFIGSkip) {}
+    : MusicBeatState(std::move(transIn), std::move(transOut)),
+      KRVALOGO(Config::CONFIGTitle),
+      skip(Config::CONFIGSkip) {}
 
 void TitleState::create() {
     polymod::Polymod::init({"mods", {"introMod"}});

@@ -22,6 +22,9 @@ public:
     static bool initialized;
     static void initStatics();
 
+    // Copy of Config.CONFIGTitle; nothing reads it.
+    bool KRVALOGO = false;
+
     std::shared_ptr<flixel::FlxSprite> blackScreen;
     // The intro overlay: the black screen and every intro line.
     std::shared_ptr<SpriteGroup> credGroup;

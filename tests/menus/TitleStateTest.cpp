@@ -288,3 +288,13 @@ TEST_F(TitleStateTest, WithoutIntroTextTheIntroShowsEmptyLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TitleStateSettings, ANewTitleScreenCopiesTheBuiltInTitleAndSkipSettings) {
+    const TitleState title;
+    EXPECT_FALSE(title.KRVALOGO);
+    EXPECT_TRUE(title.skip);
+}
+
+}  // namespace
