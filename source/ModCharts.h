@@ -1,10 +1,19 @@
 // The scripted receptor and note movements: flags song play reads every frame, and tween operations
-// that spin, move and fade the receptors, the notes, the characters and the camera.
+// that spin, move, circle and fade the receptors, the notes, the characters and the camera.
 #pragma once
 
 #include <memory>
 
+#include "flixel/FlxObject.h"
 #include "flixel/FlxSprite.h"
+#include "flixel/group/FlxGroup.h"
+
+namespace flixel {
+class FlxCamera;
+}
+namespace flixel::addons::effects {
+class FlxTrail;
+}
 
 class ModCharts {
 public:
@@ -22,6 +31,30 @@ public:
 
     // One turn in half a second.
     static void quickSpin(const std::shared_ptr<flixel::FlxSprite>& sprite);
+    // Round and round the object's present position, starting straight above it, one turn per duration.
+    static void circleLoop(const std::shared_ptr<flixel::FlxObject>& object, double radius, double duration);
+    // From where the object is now to (x, y), easing in and out.
+    static void moveTo(const std::shared_ptr<flixel::FlxObject>& object, double x, double y, double duration);
+    // Up 50 px and back, over and over.
+    static void bounceLoop(const std::shared_ptr<flixel::FlxObject>& object, double duration);
+    // A faint trail of the sprite; the caller adds it where it should be drawn.
+    static std::shared_ptr<flixel::addons::effects::FlxTrail> addTrailToSprite(
+        const std::shared_ptr<flixel::FlxSprite>& sprite);
+    // Stops every tween of the object where it stands.
+    static void cancelMovement(const flixel::util::FlxFieldAccess& object);
+    // The same, for a camera's scroll point.
+    static void cancelCamera(const flixel::util::FlxFieldAccess& scroll);
+    // Shows or hides the object a tenth of a second from now.
+    static void toggleVisibility(const std::shared_ptr<flixel::FlxBasic>& object, bool visible);
+    // Member k (from 0) goes to (x + spacing * (k + 1), y); its other tweens stop first.
+    static void moveStrumNotes(const std::shared_ptr<flixel::FlxTypedGroup<flixel::FlxSprite>>& group, int x,
+                               double y, double duration, int spacing = 50);
+    // Alpha to 0, or to 1, over 2 s.
+    static void fadeOutObject(const std::shared_ptr<flixel::FlxSprite>& object);
+    static void fadeInObject(const std::shared_ptr<flixel::FlxSprite>& object);
     // Alpha to 0 and back over and over, 2 s each way.
     static void fadeInOutLoop(const std::shared_ptr<flixel::FlxSprite>& object);
+    // The view's scroll.y to `amount` and back, over and over.
+    static void cameraBounce(const std::shared_ptr<flixel::FlxCamera>& camera, double duration,
+                             double amount = 200);
 };

@@ -45,7 +45,8 @@ class FlxTimer;
 
 // The implementation is split by concern: set-up (PlayState.cpp), stages (PlayStateStages.cpp), notes
 // and receptors (PlayStateNotes.cpp), judging (PlayStateInput.cpp), the frame (PlayStateUpdate.cpp), the
-// song's flow (PlayStateSong.cpp), beats and stage events (PlayStateEvents.cpp).
+// song's flow (PlayStateSong.cpp), beats and stage events (PlayStateEvents.cpp), the moments on fixed
+// beats (PlayStateScript.cpp), the school intro (PlayStateIntro.cpp).
 class PlayState : public MusicBeatState {
 public:
     using SpriteGroup = flixel::FlxTypedGroup<flixel::FlxSprite>;
@@ -238,7 +239,6 @@ public:
     void beatHit() override;
     void tweenCamIn();
     void resetFastCar();
-    // Declared for the stage events; see PlayStateEvents.cpp.
     void fastCarDrive();
     void trainStart();
     void updateTrainPos();
@@ -318,6 +318,21 @@ private:
     void gameOver();
     void moveStrumLine();
 
+    // Beats (PlayStateEvents.cpp, PlayStateScript.cpp).
+    void changeTempoTo(int bpm);
+    void songMoments();
+    void scriptedBeat();
+    void stageBeat();
+    void phillyBeat();
+    void forEachReceptor(const std::function<void(const std::shared_ptr<flixel::FlxSprite>&)>& move);
+    void swapRows();
+    void sendOpponentRowAway();
+    void putBehindSingers(const std::shared_ptr<flixel::FlxBasic>& backdrop);
+    void flyUpBeforeThePlane();
+    void comeBackDown();
+    void coverWithTheBlock();
+    void letTheSkyFall();
+
     // Song flow.
     void countdownTick(int tick);
     void showPlayingPresence(bool withTimeLeft);
@@ -328,4 +343,6 @@ private:
 
     std::vector<std::shared_ptr<Note>> builtNotes_;
     std::shared_ptr<DialogueBox> dialogueBox_;
+    // The last beat whose events ran; a beat seen again after the clock was put back is skipped.
+    int lastBeatHandled_ = 0;
 };

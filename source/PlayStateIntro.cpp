@@ -82,10 +82,14 @@ void PlayState::senpaiExplodes(const std::shared_ptr<FlxSprite>& senpaiEvil,
             return;
         }
         senpaiEvil->animation.play("idle");
+        // A dying sound that is missing or ends before the white fade would leave the dialogue under a
+        // white screen: its end calls the fade off.
+        const auto whiteFade = std::make_shared<FlxTimer>();
         FlxG::sound.play(Paths::sound("Senpai_Dies"), 1, false, nullptr, true,
-                         [screen, senpaiEvil, red, dialogueBox] {
+                         [screen, senpaiEvil, red, dialogueBox, whiteFade] {
                              const auto again = screen.lock();
                              if (!again) return;
+                             whiteFade->cancel();
                              again->remove(senpaiEvil);
                              again->remove(red);
                              FlxG::camera->fade(
@@ -95,7 +99,6 @@ void PlayState::senpaiExplodes(const std::shared_ptr<FlxSprite>& senpaiEvil,
                                  },
                                  true);
                          });
-        std::make_shared<FlxTimer>()->start(3.2,
-                                            [](FlxTimer&) { FlxG::camera->fade(0xFFFFFFFF, 1.6, false); });
+        whiteFade->start(3.2, [](FlxTimer&) { FlxG::camera->fade(0xFFFFFFFF, 1.6, false); });
     });
 }

@@ -54,3 +54,46 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, CaptureTest,
                                          CaptureCase{"Thorns", "bf-pixel", "spirit"}));
 
 }  // namespace
+
+namespace {
+
+// The scripted sequence on the song's clock, one picture on every beat of a range: "test" at 150 beats a
+// minute in frames of 25 ms. The cameras are hidden between pictures, so only the pictures are drawn.
+class ScriptedCaptureTest : public playtest::PlayFixture {
+protected:
+    void showCameras(const PlayState& screen, bool shown) {
+        screen.camGame->visible = shown;
+        screen.camHUD->visible = shown;
+    }
+};
+
+TEST_F(ScriptedCaptureTest, EveryBeatFromThePlaneToTheFirstSwaps) {
+    // The camera turns to each singer in turn; the opponent sings a note on each beat of its sections.
+    std::vector<playtest::ChartSection> sections;
+    for (int s = 0; s < 57; ++s) {
+        playtest::ChartSection section{s % 2 == 0, {}};
+        if (!section.mustHitSection)
+            for (int k = 0; k < 4; ++k) section.notes.push_back({(s * 4 + k) * 400.0, double(k)});
+        sections.push_back(section);
+    }
+    const auto screen = play(makeChart("Test", 150, 1, sections), {.wantGL = true});
+    if (!host->hasGL()) GTEST_SKIP() << "no offscreen GL here";
+    const char* folder = std::getenv("CORVANTA_CAPTURE_DIR");
+    std::uint32_t centreBefore = 0;
+    for (int beat = 60; beat <= 100; ++beat) {
+        showCameras(*screen, false);
+        while (screen->curBeat < beat) host->step(0.025);
+        showCameras(*screen, true);
+        host->step(0.025);
+        const auto picture = host->capture();
+        ASSERT_TRUE(picture);
+        // The singers fly up out of view at beat 63 and are back down by beat 97: the view changes.
+        if (beat == 62) centreBefore = picture->getPixel32(640, 500);
+        if (beat == 66) {
+            EXPECT_NE(picture->getPixel32(640, 500), centreBefore);
+        }
+        if (folder) host->capturePng(std::string(folder) + "/script-beat-" + std::to_string(beat) + ".png");
+    }
+}
+
+}  // namespace

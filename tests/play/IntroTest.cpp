@@ -1,4 +1,7 @@
+#include <SDL2/SDL_keycode.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "Boyfriend.h"
 #include "Character.h"
@@ -6,6 +9,10 @@
 #include "DialogueBox.h"
 #include "PlayFixture.h"
 #include "flixel/FlxCamera.h"
+#include "lime/utils/AssetLibrary.h"
+#include "lime/utils/AssetManifest.h"
+#include "lime/utils/Assets.h"
+#include "openfl/utils/Assets.h"
 
 namespace {
 
@@ -21,6 +28,51 @@ protected:
     // Frames of 50 ms (a frame never counts more than 0.1 s).
     void wait(double seconds) {
         for (double waited = 0; waited < seconds - 1e-9; waited += 0.05) host->step(0.05);
+    }
+
+    // Frames of 50 ms until the box is on the screen; the seconds it took.
+    double waitForDialogue(const PlayState& screen, double atMost = 15) {
+        double waited = 0;
+        while (!showsDialogue(screen) && waited < atMost) {
+            host->step(0.05);
+            waited += 0.05;
+        }
+        return waited;
+    }
+
+    // Any key moves the dialogue on; after the last line the box fades and starts the countdown.
+    void talkThrough(const PlayState& screen) {
+        for (int i = 0; i < 60 && !screen.startedCountdown; ++i) {
+            wait(0.5);
+            host->keyDown(SDLK_SPACE);
+            host->step(0.05);
+            host->keyUp(SDLK_SPACE);
+        }
+        wait(1.5);
+    }
+
+    // The default library as generated, less the evil senpai's dying sound.
+    static void withoutTheDyingSound() {
+        const std::filesystem::path game = CORVANTA_GAME_DIR;
+        auto manifest = lime::utils::AssetManifest::fromFile(game / "manifest" / "default.json");
+        ASSERT_TRUE(manifest);
+        std::erase_if(manifest->assets,
+                      [](const auto& entry) { return entry.path.find("Senpai_Dies") != std::string::npos; });
+        lime::utils::Assets::registerLibrary("default", lime::utils::AssetLibrary::fromManifest(manifest));
+    }
+
+    // After the explosion, the white fade, the flash back and the box; then the countdown.
+    void expectThornsReachesTheCountdown(const PlayState& screen) {
+        waitForDialogue(screen, 15);
+        ASSERT_TRUE(showsDialogue(screen));
+        // The view stays uncovered while the dialogue runs.
+        for (int i = 0; i < 120; ++i) {
+            host->step(0.05);
+            ASSERT_DOUBLE_EQ(flixel::FlxG::camera->fadeAlpha(), 0) << i;
+        }
+        talkThrough(screen);
+        EXPECT_TRUE(screen.startedCountdown);
+        EXPECT_FALSE(screen.inCutscene);
     }
 
     static bool showsDialogue(const PlayState& screen) {
@@ -89,6 +141,62 @@ TEST_F(IntroTest, ThornsKeepsItsRedScreenUntilTheSenpaiHasExploded) {
     for (int i = 0; i < 300 && !showsDialogue(*screen); ++i) host->step(0.05);
     EXPECT_TRUE(showsDialogue(*screen));
     EXPECT_FALSE(screen->contains(red));
+}
+
+TEST_F(IntroTest, SenpaisDialogueEndsInTheCountdown) {
+    const auto screen = storySong("Senpai", "senpai");
+    waitForDialogue(*screen);
+    ASSERT_TRUE(showsDialogue(*screen));
+    wait(3);
+    EXPECT_FALSE(screen->startedCountdown) << "the box waits for the player";
+    talkThrough(*screen);
+    EXPECT_TRUE(screen->startedCountdown);
+    EXPECT_FALSE(screen->inCutscene);
+    runUntil(20);
+    EXPECT_FALSE(screen->startingSong);
+}
+
+TEST_F(IntroTest, RosesShowsNoBlackScreenButWaitsJustAsLong) {
+    const auto screen = storySong("Roses", "senpai-angry");
+    for (const auto& member : screen->members) {
+        const auto sprite = std::dynamic_pointer_cast<flixel::FlxSprite>(member);
+        EXPECT_FALSE(sprite && sprite->x == -100 && sprite->width == flixel::FlxG::width * 2)
+            << "no cover on the screen";
+    }
+    const double waited = waitForDialogue(*screen);
+    EXPECT_NEAR(waited, 2.1, 0.06);
+    talkThrough(*screen);
+    EXPECT_TRUE(screen->startedCountdown);
+}
+
+TEST_F(IntroTest, ThornsTurnsWhiteThenFlashesBackWhenTheDyingSoundEnds) {
+    const auto screen = storySong("Thorns", "spirit");
+    bool white = false;
+    for (int i = 0; i < 300 && !showsDialogue(*screen); ++i) {
+        host->step(0.05);
+        white = white || flixel::FlxG::camera->fadeAlpha() == 1;
+    }
+    EXPECT_TRUE(white);
+    expectThornsReachesTheCountdown(*screen);
+}
+
+TEST_F(IntroTest, ThornsGoesOnWithoutItsDyingSound) {
+    withoutTheDyingSound();
+    openfl::utils::Assets::cache.clear();
+    const auto screen = storySong("Thorns", "spirit");
+    // Black fade and senpai fade-in, 2.1 s each (a little more in frames of 50 ms); the missing sound
+    // ends at once.
+    EXPECT_LT(waitForDialogue(*screen), 5);
+    expectThornsReachesTheCountdown(*screen);
+}
+
+TEST_F(IntroTest, ThornsGoesOnWhenItsDyingSoundIsShorterThanTheWhiteFadesWait) {
+    openfl::utils::Assets::cache.setSound(Paths::sound("Senpai_Dies"),
+                                          openfl::utils::Assets::getSound(Paths::sound("ANGRY_TEXT_BOX")));
+    const auto screen = storySong("Thorns", "spirit");
+    EXPECT_LT(waitForDialogue(*screen), 5.5);
+    expectThornsReachesTheCountdown(*screen);
+    openfl::utils::Assets::cache.removeSound(Paths::sound("Senpai_Dies"));
 }
 
 }  // namespace
