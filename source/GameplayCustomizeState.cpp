@@ -23,19 +23,6 @@ double savedNumber(const char* field) {
     return value.isNumber() ? value.toFloat() : 0;
 }
 
-struct Lane {
-    const char* staticPrefix;
-    const char* pressedPrefix;
-    const char* confirmPrefix;
-};
-
-constexpr Lane kLanes[] = {
-    {"arrowLEFT", "left press", "left confirm"},
-    {"arrowDOWN", "down press", "down confirm"},
-    {"arrowUP", "up press", "up confirm"},
-    {"arrowRIGHT", "right press", "right confirm"},
-};
-
 }  // namespace
 
 GameplayCustomizeState::GameplayCustomizeState() {
@@ -118,19 +105,8 @@ void GameplayCustomizeState::placeRating() {
 void GameplayCustomizeState::generateStaticArrows(int player) {
     for (int i = 0; i < 4; ++i) {
         auto babyArrow = std::make_shared<FlxSprite>(0, strumLine->y);
-        babyArrow->setFrames(Paths::getSparrowAtlas("NOTE_assets", "shared"));
-        babyArrow->animation.addByPrefix("green", "arrowUP");
-        babyArrow->animation.addByPrefix("blue", "arrowDOWN");
-        babyArrow->animation.addByPrefix("purple", "arrowLEFT");
-        babyArrow->animation.addByPrefix("red", "arrowRIGHT");
-        babyArrow->antialiasing = true;
-        babyArrow->setGraphicSize(static_cast<int>(babyArrow->width * 0.7));
-
+        Note::loadReceptorGraphics(*babyArrow, i, "shared");
         babyArrow->x += Note::swagWidth * i;
-        const Lane& lane = kLanes[i];
-        babyArrow->animation.addByPrefix("static", lane.staticPrefix);
-        babyArrow->animation.addByPrefix("pressed", lane.pressedPrefix, 24, false);
-        babyArrow->animation.addByPrefix("confirm", lane.confirmPrefix, 24, false);
 
         babyArrow->updateHitbox();
         babyArrow->scrollFactor.set(0, 0);

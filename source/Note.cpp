@@ -17,6 +17,12 @@ constexpr std::array<const char*, 4> kHoldEndPrefixes = {"pruple end hold", "blu
 constexpr std::array<const char*, 4> kHoldPrefixes = {"purple hold piece", "blue hold piece",
                                                       "green hold piece", "red hold piece"};
 
+// The receptor atlas's prefixes per lane.
+constexpr std::array<const char*, 4> kStaticPrefixes = {"arrowLEFT", "arrowDOWN", "arrowUP", "arrowRIGHT"};
+constexpr std::array<const char*, 4> kPressPrefixes = {"left press", "down press", "up press", "right press"};
+constexpr std::array<const char*, 4> kConfirmPrefixes = {"left confirm", "down confirm", "up confirm",
+                                                         "right confirm"};
+
 bool isLane(int lane) {
     return lane >= 0 && lane < 4;
 }
@@ -52,6 +58,22 @@ Note::Note(double strumTime, int noteData, Note* prevNote, bool sustainNote)
         animation.play(std::string(colorOf(noteData)) + "Scroll");
     }
     if (isSustainNote) becomeHoldPiece();
+}
+
+void Note::loadReceptorGraphics(flixel::FlxSprite& receptor, int lane,
+                                const std::optional<std::string>& library) {
+    receptor.setFrames(Paths::getSparrowAtlas("NOTE_assets", library));
+    receptor.animation.addByPrefix("green", "arrowUP");
+    receptor.animation.addByPrefix("blue", "arrowDOWN");
+    receptor.animation.addByPrefix("purple", "arrowLEFT");
+    receptor.animation.addByPrefix("red", "arrowRIGHT");
+    receptor.antialiasing = true;
+    receptor.setGraphicSize(static_cast<int>(receptor.width * 0.7));
+    if (!isLane(lane)) return;
+    const auto i = static_cast<std::size_t>(lane);
+    receptor.animation.addByPrefix("static", kStaticPrefixes[i]);
+    receptor.animation.addByPrefix("pressed", kPressPrefixes[i], 24, false);
+    receptor.animation.addByPrefix("confirm", kConfirmPrefixes[i], 24, false);
 }
 
 void Note::loadPixelGraphics() {

@@ -1,6 +1,9 @@
 // One arrow of a chart on the play screen: a tap, the head of a hold, or one piece of a hold's tail.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "flixel/addons/display/FlxSkewedSprite.h"
 
 class Note : public flixel::addons::display::FlxSkewedSprite {
@@ -36,6 +39,11 @@ public:
 
     // The lane's colour as the animation names spell it; empty outside lanes 0 to 3.
     static const char* colorOf(int lane);
+
+    // Dresses a receptor of a lane (0 to 3) in the note atlas: the colour poses, "static", "pressed"
+    // and "confirm", at 70 % size, smoothed. The atlas comes from `library` when one is named.
+    static void loadReceptorGraphics(flixel::FlxSprite& receptor, int lane,
+                                     const std::optional<std::string>& library = std::nullopt);
 
     // The judgement flags against the song clock.
     void update(double elapsed) override;

@@ -34,10 +34,6 @@ using flixel::util::FlxTimer;
 namespace {
 
 constexpr std::array<const char*, 4> kDirections = {"LEFT", "DOWN", "UP", "RIGHT"};
-constexpr std::array<const char*, 4> kStaticPrefixes = {"arrowLEFT", "arrowDOWN", "arrowUP", "arrowRIGHT"};
-constexpr std::array<const char*, 4> kPressPrefixes = {"left press", "down press", "up press", "right press"};
-constexpr std::array<const char*, 4> kConfirmPrefixes = {"left confirm", "down confirm", "up confirm",
-                                                         "right confirm"};
 // Songs that open a story week; their receptors appear without the fly-in.
 constexpr std::array<const char*, 7> kWeekOpeners = {"razozor",       "tutorial", "spookeez", "pico",
                                                      "satin-panties", "cocoa",    "senpai"};
@@ -159,7 +155,6 @@ void PlayState::generateStaticArrows(int player) {
 
 std::shared_ptr<FlxSprite> PlayState::buildReceptor(int lane, int player) {
     const auto babyArrow = std::make_shared<FlxSprite>(0, strumLine->y);
-    const auto i = static_cast<std::size_t>(lane);
     if (pixelStage()) {
         babyArrow->loadGraphic(Paths::image("weeb/pixelUI/arrows-pixels"), true, 17, 17);
         babyArrow->animation.add("green", {6});
@@ -169,23 +164,13 @@ std::shared_ptr<FlxSprite> PlayState::buildReceptor(int lane, int player) {
         babyArrow->setGraphicSize(static_cast<int>(babyArrow->width * daPixelZoom));
         babyArrow->updateHitbox();
         babyArrow->antialiasing = false;
-        babyArrow->x += Note::swagWidth * lane;
         babyArrow->animation.add("static", {lane});
         babyArrow->animation.add("pressed", {4 + lane, 8 + lane}, 12, false);
         babyArrow->animation.add("confirm", {12 + lane, 16 + lane}, 24, false);
     } else {
-        babyArrow->setFrames(Paths::getSparrowAtlas("NOTE_assets"));
-        babyArrow->animation.addByPrefix("green", "arrowUP");
-        babyArrow->animation.addByPrefix("blue", "arrowDOWN");
-        babyArrow->animation.addByPrefix("purple", "arrowLEFT");
-        babyArrow->animation.addByPrefix("red", "arrowRIGHT");
-        babyArrow->antialiasing = true;
-        babyArrow->setGraphicSize(static_cast<int>(babyArrow->width * 0.7));
-        babyArrow->x += Note::swagWidth * lane;
-        babyArrow->animation.addByPrefix("static", kStaticPrefixes[i]);
-        babyArrow->animation.addByPrefix("pressed", kPressPrefixes[i], 24, false);
-        babyArrow->animation.addByPrefix("confirm", kConfirmPrefixes[i], 24, false);
+        Note::loadReceptorGraphics(*babyArrow, lane);
     }
+    babyArrow->x += Note::swagWidth * lane;
     babyArrow->updateHitbox();
     babyArrow->scrollFactor.set(0, 0);
 
