@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "backend/FileDescriptor.h"
+
 namespace haxe {
 
 namespace {
@@ -18,17 +20,6 @@ std::string_view baseName(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-void writeAll(const std::string& text) {
-    const char* data = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(STDOUT_FILENO, data, left);
-        if (written <= 0) return;
-        data += written;
-        left -= static_cast<size_t>(written);
-    }
-}
-
 }  // namespace
 
 void Log::trace(std::string_view file, int line, std::string_view message) {
@@ -41,7 +32,7 @@ void Log::trace(std::string_view file, int line, std::string_view message) {
     text.append(message);
     text.push_back('\n');
     const std::lock_guard<std::mutex> hold(logLock());
-    writeAll(text);
+    backend::writeAll(STDOUT_FILENO, text);
 }
 
 std::string Log::sanitize(std::string_view outsideText) {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend/FileDescriptor.h"
 #include "dynamic/Json.h"
 #include "haxe/Log.h"
 
@@ -113,17 +114,6 @@ Dynamic loadRecord(const fs::path& file) {
     return Dynamic::record();
 }
 
-bool writeAll(int descriptor, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
 void syncFolder(const fs::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
@@ -168,7 +158,7 @@ bool writeAtomically(const fs::path& file, const std::string& text) {
         TRACE("save file " + file.string() + " not written: " + std::strerror(errno));
         return false;
     }
-    const bool written = writeAll(descriptor, text) && ::fsync(descriptor) == 0;
+    const bool written = backend::writeAll(descriptor, text) && ::fsync(descriptor) == 0;
     const int writeError = errno;
     const bool closed = ::close(descriptor) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 
+#include "backend/FileDescriptor.h"
 #include "haxe/Exception.h"
 
 namespace lime::system {
@@ -19,13 +20,7 @@ bool isSet(const char* variable) {
 }
 
 void writeLine(int descriptor, const std::string& text) {
-    const std::string line = text + "\n";
-    std::size_t written = 0;
-    while (written < line.size()) {
-        const ssize_t count = ::write(descriptor, line.data() + written, line.size() - written);
-        if (count <= 0) return;
-        written += static_cast<std::size_t>(count);
-    }
+    backend::writeAll(descriptor, text + "\n");
 }
 
 }  // namespace

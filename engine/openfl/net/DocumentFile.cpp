@@ -9,6 +9,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "backend/FileDescriptor.h"
+
 namespace openfl::net {
 
 namespace fs = std::filesystem;
@@ -33,17 +35,6 @@ fs::path siblingName(const fs::path& target) {
                                    "-" + std::to_string(counter++));
 }
 
-bool writeAll(int descriptor, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<std::string> DocumentFile::write(const fs::path& path, const std::string& text) {
@@ -58,7 +49,7 @@ std::optional<std::string> DocumentFile::write(const fs::path& path, const std::
     if (descriptor < 0) return failure(target, errno);
     if (replacing) ::fchmod(descriptor, existing.st_mode & 07777);
 
-    bool written = writeAll(descriptor, text) && ::fsync(descriptor) == 0;
+    bool written = backend::writeAll(descriptor, text) && ::fsync(descriptor) == 0;
     int error = errno;
     if (::close(descriptor) != 0 && written) {
         written = false;
