@@ -1,5 +1,7 @@
 #include "SongLoadErrorText.h"
 
+#include <algorithm>
+
 #include "Paths.h"
 #include "flixel/FlxG.h"
 #include "haxe/Log.h"
@@ -7,7 +9,7 @@
 using flixel::FlxG;
 using flixel::text::FlxTextBorderStyle;
 
-SongLoadErrorText::SongLoadErrorText(double y) : FlxTypedSpriteGroup(0, y) {
+SongLoadErrorText::SongLoadErrorText(double y) : FlxTypedSpriteGroup(0, y), top_(y) {
     band_ = std::make_shared<flixel::FlxSprite>(0, 0);
     band_->makeGraphic(FlxG::width, 36, 0xFF000000);
     band_->alpha = 0.85;
@@ -27,5 +29,8 @@ void SongLoadErrorText::report(const std::string& reason) {
     // A long reason wraps onto more lines; the band grows with it.
     band_->makeGraphic(FlxG::width, static_cast<int>(line_->height) + 12, 0xFF000000);
     band_->updateHitbox();
+    // Near the bottom of the screen a wrapped reason would run off it: the band rises as it grows.
+    const double bottom = static_cast<double>(FlxG::height);
+    setPosition(0, std::max(0.0, std::min(top_, bottom - band_->height)));
     visible = true;
 }

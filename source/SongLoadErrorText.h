@@ -21,4 +21,5 @@ public:
 private:
     std::shared_ptr<flixel::FlxSprite> band_;
     std::shared_ptr<flixel::text::FlxText> line_;
+    double top_;  // where the band sits when its reason fits
 };
