@@ -7,6 +7,7 @@
 #include "Song.h"
 #include "dynamic/Json.h"
 #include "flixel/FlxG.h"
+#include "flixel/text/FlxText.h"
 #include "haxe/Log.h"
 #include "haxe/StringTools.h"
 #include "openfl/events/Event.h"
@@ -49,12 +50,20 @@ void ChartingState::saveLevel() {
         return;
     }
     _file = std::make_shared<openfl::net::FileReference>();
-    _file->addEventListener(openfl::events::Event::COMPLETE,
-                            [this](const openfl::events::Event&) { onSaveDone(); });
+    _file->addEventListener(openfl::events::Event::COMPLETE, [this](const openfl::events::Event&) {
+        if (errorTxt) errorTxt->setText("");  // an earlier failure is no longer true
+        onSaveDone();
+    });
     _file->addEventListener(openfl::events::Event::CANCEL,
                             [this](const openfl::events::Event&) { onSaveDone(); });
-    _file->addEventListener(openfl::events::IOErrorEvent::IO_ERROR,
-                            [this](const openfl::events::Event&) { onSaveDone(); });
+    _file->addEventListener(
+        openfl::events::IOErrorEvent::IO_ERROR, [this](const openfl::events::Event& event) {
+            // The dialog has closed as if all went well: say on the screen that the chart is not written.
+            const auto* failure = dynamic_cast<const openfl::events::IOErrorEvent*>(&event);
+            reportError("The chart could not be saved: " +
+                        (failure ? failure->text : std::string("unknown error")));
+            onSaveDone();
+        });
     _file->save(haxe::StringTools::trim(data), chartFileName(_song["song"].toString()));
 }
 

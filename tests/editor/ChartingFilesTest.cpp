@@ -150,6 +150,33 @@ TEST_F(ChartingFilesTest, SavingWritesTheChartFileTheGameLoadsBack) {
               (std::vector<std::vector<double>>{{100, 1, 0}, {350.5, 6, 120.25}}));
 }
 
+// A place that cannot be written (here a folder that does not exist): the editor says so, the chart stays.
+TEST_F(ChartingFilesTest, ASaveThatFailsSaysWhyOnTheScreen) {
+    ChartingState& editor = open(makeChart("Razozor", 150, {{.notes = {{100, 1, 0}}}}));
+    const std::string chart = editor.chartText();
+    const std::filesystem::path target = folder.path() / "no such folder" / "razozor.json";
+    FileReference::setDialogProvider([&](const SaveDialogRequest&, SaveDialog::Done done) {
+        done(SaveDialogAnswer::saveTo(target));
+        return std::unique_ptr<SaveDialog>();
+    });
+    clickSprite(button("Song", "Save"));
+    for (int i = 0; i < 5 && editor._file; ++i) host->frames(1);
+    EXPECT_FALSE(editor._file);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(&currentEditor(), &editor);
+    EXPECT_EQ(editor.chartText(), chart);
+    EXPECT_NE(editor.errorTxt->text().find("could not be saved"), std::string::npos)
+        << editor.errorTxt->text();
+    EXPECT_NE(editor.errorTxt->text().find("no such folder"), std::string::npos) << editor.errorTxt->text();
+
+    // Saved somewhere that can be written, the failure is no longer shown.
+    std::filesystem::create_directories(target.parent_path());
+    clickSprite(button("Song", "Save"));
+    for (int i = 0; i < 5 && editor._file; ++i) host->frames(1);
+    EXPECT_TRUE(std::filesystem::exists(target));
+    EXPECT_EQ(editor.errorTxt->text(), "");
+}
+
 TEST_F(ChartingFilesTest, ASecondSaveWhileOneWaitsIsRefused) {
     ChartingState& editor = open(makeChart("Razozor", 150, {{}}));
     int asked = 0;
