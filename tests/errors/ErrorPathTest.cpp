@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "backend/ErrorBox.h"
 #include "haxe/Exception.h"
 #include "lime/system/EntryPoint.h"
 #include "openfl/events/UncaughtErrorEvents.h"
@@ -14,6 +18,25 @@ using openfl::events::UncaughtErrorEvent;
 using openfl::events::UncaughtErrorEvents;
 
 namespace {
+
+// The environment of a desktop session (a display, not headless) for as long as it lives.
+class DesktopSession {
+public:
+    DesktopSession() {
+        for (const char* name : {"DISPLAY", "CORVANTA_HEADLESS", "SDL_VIDEODRIVER"})
+            if (const char* value = getenv(name)) kept_.emplace_back(name, value);
+        setenv("DISPLAY", ":99", 1);
+        unsetenv("CORVANTA_HEADLESS");
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    ~DesktopSession() {
+        for (const char* name : {"DISPLAY", "CORVANTA_HEADLESS", "SDL_VIDEODRIVER"}) unsetenv(name);
+        for (const auto& [name, value] : kept_) setenv(name.c_str(), value.c_str(), 1);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> kept_;
+};
 
 class ErrorPathTest : public ::testing::Test {
 protected:
@@ -43,6 +66,26 @@ TEST_F(ErrorPathTest, AnErrorReachingTheEntryIsPrintedToStandardErrorAndGivesMin
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.printed);
     }
     EXPECT_FALSE(EntryPoint::displayAvailable());  // never a message box when headless
+}
+
+TEST_F(ErrorPathTest, WithADisplayTheErrorIsShownInABoxTitledErrorAndHeadlessInNone) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    backend::ErrorBox::setShower(
+        [&](const std::string& title, const std::string& text) { shown.emplace_back(title, text); });
+    const auto failing = []() -> int { throw haxe::Exception("Missing library: week7"); };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(EntryPoint::run(failing), -1);
+    EXPECT_TRUE(shown.empty()) << "headless";
+    {
+        const DesktopSession desktop;
+        EXPECT_EQ(EntryPoint::run(failing), -1);
+        EXPECT_EQ(EntryPoint::run([] { return 0; }), 0);
+    }
+    testing::internal::GetCapturedStderr();
+    backend::ErrorBox::setShower(nullptr);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, "Error");
+    EXPECT_EQ(shown[0].second, "Missing library: week7");
 }
 
 TEST_F(ErrorPathTest, AStartUpErrorIsDispatchedPrintedWithItsStackAndRaisedAgain) {
@@ -113,14 +156,8 @@ TEST(WebAddress, TheAddressReachesTheOpenerAsOneArgumentWithNoShellBetween) {
     const auto opener = bin.write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$0.args\"\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
-    const char* oldDisplay = getenv("DISPLAY");
-    const std::string keptDisplay = oldDisplay ? oldDisplay : "";
     setenv("PATH", (bin.path().string() + ":" + oldPath).c_str(), 1);
-    setenv("DISPLAY", ":99", 1);
-    unsetenv("CORVANTA_HEADLESS");
-    const char* oldDriver = getenv("SDL_VIDEODRIVER");
-    const std::string keptDriver = oldDriver ? oldDriver : "";
-    unsetenv("SDL_VIDEODRIVER");
+    const DesktopSession desktop;
     const std::string url = "https://example.com/;touch${IFS}pwned&x=$(id)";
     EXPECT_TRUE(openfl::net::navigateToURL(url));
     const auto args = bin.path() / "xdg-open.args";
@@ -134,10 +171,4 @@ TEST(WebAddress, TheAddressReachesTheOpenerAsOneArgumentWithNoShellBetween) {
     EXPECT_EQ(first, url);
     EXPECT_FALSE(std::filesystem::exists(bin.path() / "pwned"));
     setenv("PATH", oldPath.c_str(), 1);
-    if (oldDisplay)
-        setenv("DISPLAY", keptDisplay.c_str(), 1);
-    else
-        unsetenv("DISPLAY");
-    if (oldDriver) setenv("SDL_VIDEODRIVER", keptDriver.c_str(), 1);
-    setenv("CORVANTA_HEADLESS", "1", 1);
 }

@@ -1,12 +1,12 @@
 #include "lime/system/EntryPoint.h"
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 
+#include "backend/ErrorBox.h"
 #include "backend/FileDescriptor.h"
 #include "haxe/Exception.h"
 
@@ -34,7 +34,7 @@ bool EntryPoint::displayAvailable() {
 
 void EntryPoint::showErrorBox(const std::string& text) {
     if (!displayAvailable()) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", text.c_str(), nullptr);
+    backend::ErrorBox::show("Error", text);
 }
 
 int EntryPoint::run(const std::function<int()>& entry) {
