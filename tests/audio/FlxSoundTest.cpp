@@ -1,6 +1,7 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "TestAudio.h"
@@ -429,8 +430,15 @@ TEST_F(SoundTest, LosingFocusPausesWhatPlaysAndRegainingItResumesExactlyThat) {
         paused->play();
         paused->pause();
     });
+    frames(2);
     FlxG::sound.onFocusChange(false);
     EXPECT_FALSE(playing->playing());
+    // No step runs while the window is away, yet the sound card goes on asking for output.
+    output.clear();
+    FlxG::sound.engine().advance(0.05);
+    ASSERT_FALSE(output.empty());
+    EXPECT_TRUE(std::all_of(output.begin(), output.end(), [](float s) { return s == 0; }))
+        << "the pause reaches the mixer at once";
     FlxG::sound.onFocusChange(true);
     EXPECT_TRUE(playing->playing());
     EXPECT_FALSE(paused->playing());

@@ -200,11 +200,13 @@ void SoundFrontEnd::onFocusChange(bool focused) {
             sound->pause();
             pausedForFocus_.push_back(sound);
         }
-        return;
+    } else {
+        for (const auto& weak : pausedForFocus_)
+            if (const auto sound = weak.lock()) sound->resume();
+        pausedForFocus_.clear();
     }
-    for (const auto& weak : pausedForFocus_)
-        if (const auto sound = weak.lock()) sound->resume();
-    pausedForFocus_.clear();
+    // No step (and so no step's commit) runs while the window is away: the mixer must hear this now.
+    commit();
 }
 
 }  // namespace flixel::system::frontEnds
