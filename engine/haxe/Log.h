@@ -12,7 +12,8 @@ public:
     static void trace(std::string_view file, int line, std::string_view message);
 
     // Text from outside (replies, peer messages, file contents) before it reaches the log:
-    // control characters removed, cut at 256 characters.
+    // control characters (C0, DEL, C1) removed, cut at 256 characters (never inside one); a byte that
+    // starts no UTF-8 character becomes "?".
     static std::string sanitize(std::string_view outsideText);
 };
 
