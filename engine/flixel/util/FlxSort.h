@@ -10,7 +10,7 @@ public:
     static constexpr int ASCENDING = -1;
     static constexpr int DESCENDING = 1;
 
-    // -order when value1 < value2, order when greater, 0 when equal.
+    // order when value1 < value2, -order when greater, 0 when equal (so ASCENDING puts the smaller first).
     static int byValues(int order, double value1, double value2) {
         if (value1 < value2) return order;
         if (value1 > value2) return -order;
