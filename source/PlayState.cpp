@@ -89,6 +89,16 @@ std::vector<std::string> readCharacterList() {
     }
 }
 
+// Without its dialogue file a song keeps the placeholder lines; song play still starts.
+std::vector<std::string> readDialogue(const std::string& lowerSong, std::vector<std::string> placeholder) {
+    try {
+        return CoolUtil::coolTextFile(Paths::txt(lowerSong + "/" + lowerSong + "Dialogue"));
+    } catch (const std::exception& error) {
+        TRACE("no dialogue for " + lowerSong + ": " + error.what());
+        return placeholder;
+    }
+}
+
 }  // namespace
 
 PlayState::PlayState()
@@ -203,7 +213,7 @@ void PlayState::chooseDialogue(const std::string& lowerSong) {
     else if (lowerSong == "tutorial")
         dialogue = {"Hey you're pretty cute.", "Use the arrow keys to keep up \nwith me singing."};
     else if (lowerSong == "roses" || lowerSong == "senpai" || lowerSong == "thorns")
-        dialogue = CoolUtil::coolTextFile(Paths::txt(lowerSong + "/" + lowerSong + "Dialogue"));
+        dialogue = readDialogue(lowerSong, dialogue);
 }
 
 void PlayState::setPresenceTexts() {

@@ -51,13 +51,13 @@ protected:
         wait(1.5);
     }
 
-    // The default library as generated, less the evil senpai's dying sound.
-    static void withoutTheDyingSound() {
+    // The default library as generated, less the files whose path holds `name`.
+    static void withoutDefaultAssets(const std::string& name) {
         const std::filesystem::path game = CORVANTA_GAME_DIR;
         auto manifest = lime::utils::AssetManifest::fromFile(game / "manifest" / "default.json");
         ASSERT_TRUE(manifest);
         std::erase_if(manifest->assets,
-                      [](const auto& entry) { return entry.path.find("Senpai_Dies") != std::string::npos; });
+                      [&](const auto& entry) { return entry.path.find(name) != std::string::npos; });
         lime::utils::Assets::registerLibrary("default", lime::utils::AssetLibrary::fromManifest(manifest));
     }
 
@@ -181,13 +181,23 @@ TEST_F(IntroTest, ThornsTurnsWhiteThenFlashesBackWhenTheDyingSoundEnds) {
 }
 
 TEST_F(IntroTest, ThornsGoesOnWithoutItsDyingSound) {
-    withoutTheDyingSound();
+    withoutDefaultAssets("Senpai_Dies");
     openfl::utils::Assets::cache.clear();
     const auto screen = storySong("Thorns", "spirit");
     // Black fade and senpai fade-in, 2.1 s each (a little more in frames of 50 ms); the missing sound
     // ends at once.
     EXPECT_LT(waitForDialogue(*screen), 5);
     expectThornsReachesTheCountdown(*screen);
+}
+
+TEST_F(IntroTest, ASchoolSongWithoutItsDialogueFileTalksWithThePlaceholderLinesAndPlays) {
+    withoutDefaultAssets("senpaiDialogue");
+    const auto screen = storySong("Senpai", "senpai");
+    EXPECT_EQ(screen->dialogue, (std::vector<std::string>{"blah blah blah", "coolswag"}));
+    waitForDialogue(*screen);
+    ASSERT_TRUE(showsDialogue(*screen));
+    talkThrough(*screen);
+    EXPECT_TRUE(screen->startedCountdown);
 }
 
 TEST_F(IntroTest, ThornsGoesOnWhenItsDyingSoundIsShorterThanTheWhiteFadesWait) {
