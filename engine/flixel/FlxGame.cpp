@@ -121,9 +121,15 @@ backend::Viewport FlxGame::viewport() const {
 void FlxGame::onFocusChanged(bool focused) {
     auto* app = lime::app::Application::current();
     if (app && app->headless()) return;
-    if (focused == !lostFocus_) return;
-    lostFocus_ = !focused;
-    if (!focused) {
+    windowFocused_ = focused;
+    applyFocus();
+}
+
+void FlxGame::applyFocus() {
+    const bool standStill = !windowFocused_ && !system::FlxHooks::inputHeld();
+    if (standStill == lostFocus_) return;
+    lostFocus_ = standStill;
+    if (standStill) {
         if (state_) state_->onFocusLost();
         system::FlxHooks::runFocusChange(false);
     } else {
@@ -143,6 +149,7 @@ void FlxGame::enterFrame() {
     if (!started_) return;
     auto* app = lime::app::Application::current();
     if (app && FlxG::fullscreen != app->video().fullscreen()) app->video().setFullscreen(FlxG::fullscreen);
+    if (!windowFocused_) applyFocus();  // a dialog that held the input may have answered meanwhile
     const double now = clockNow();
     const double realDelta = std::max(0.0, now - lastTime_);
     lastTime_ = now;

@@ -56,7 +56,9 @@ public:
     double lastUpdateMs() const { return lastUpdateMs_; }
     double lastDrawListMs() const { return lastDrawListMs_; }
 
-    // The window's focus changed (the application calls this).
+    // The window's focus changed (the application calls this). Away from focus the game stands still,
+    // except while an engine dialog holds the input: a desktop save dialog takes the focus, and the game
+    // plays on behind it until the dialog has answered.
     void onFocusChanged(bool focused);
     // The window changed size.
     void onWindowResized(int windowWidth, int windowHeight);
@@ -80,6 +82,8 @@ private:
     void dropForSwitch();
     void switchNow();
     void buildDrawLists();
+    // Pauses or resumes for the window's focus and the dialogs holding the input.
+    void applyFocus();
     std::vector<backend::InputEvent> takeInput();
 
     StateFactory initialState_;
@@ -92,7 +96,8 @@ private:
     double lastTime_ = 0;
     double accumulator_ = 0;
     bool started_ = false;
-    bool lostFocus_ = false;
+    bool windowFocused_ = true;  // a window that never had a focus event counts as focused
+    bool lostFocus_ = false;     // standing still for it
     double lastUpdateMs_ = 0;
     double lastDrawListMs_ = 0;
     std::size_t lastQuads_ = 0;

@@ -166,3 +166,37 @@ TEST_F(FrameLoop, LosingFocusPausesUpdatesAndTheGapNeverReachesElapsed) {
     EXPECT_TRUE(app.video().fullscreen());
     openfl::Lib::current->removeChild(game);
 }
+
+TEST_F(FrameLoop, BehindASaveDialogThatTookTheFocusTheGamePlaysOnUntilItAnswers) {
+    auto clock = std::make_unique<ManualClock>();
+    auto* time = clock.get();
+    lime::app::Application app(backend::createNullVideo(1280, 720), std::move(clock));
+    auto game = std::make_shared<flixel::FlxGame>(
+        1280, 720, [] { return std::make_shared<Recorder>(); }, 1, 120, 120);
+    openfl::Lib::current->addChild(game);
+    bool dialogOpen = true;  // a desktop save dialog: its window takes the focus from the game's
+    FlxHooks::holdInputWhile("test", [&] { return dialogOpen; });
+    std::vector<bool> focusSeen;
+    FlxHooks::onFocusChange("test", [&](bool focused) { focusSeen.push_back(focused); });
+    FlxG::fixedTimestep = false;
+    const auto frameAt = [&](double t) {
+        time->now_ = t;
+        app.frame();
+    };
+    frameAt(0.01);
+    app.stage()->dispatchEvent(openfl::events::Event("deactivate"));
+    frameAt(0.02);
+    frameAt(0.03);
+    EXPECT_FALSE(game->paused());
+    EXPECT_EQ(recorder()->steps.size(), 3u) << "the screen keeps updating while the dialog is open";
+    dialogOpen = false;  // answered, and the focus went elsewhere
+    frameAt(0.04);
+    EXPECT_TRUE(game->paused());
+    frameAt(5);
+    app.stage()->dispatchEvent(openfl::events::Event("activate"));
+    frameAt(5.01);
+    EXPECT_EQ(recorder()->steps.size(), 4u);
+    EXPECT_NEAR(recorder()->steps.back(), 0.01, 1e-9);
+    EXPECT_EQ(focusSeen, (std::vector<bool>{false, true}));
+    openfl::Lib::current->removeChild(game);
+}
