@@ -1,4 +1,5 @@
-// The process entry: the locale and output set up, every static given its start value, then the game.
+// The process entry: the locale and output set up, the game folder found, every static given its start value,
+// then the game.
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "ApplicationMain.h"
 #include "GameStatics.h"
 #include "lime/system/EntryPoint.h"
+#include "lime/system/GameFolder.h"
 #include "lime/system/System.h"
 
 // Hybrid-graphics drivers read these to run the game on the discrete GPU.
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stderr, nullptr, _IONBF, 0);
     lime::system::System::setArguments(std::vector<std::string>(argv + 1, argv + argc));
     return lime::system::EntryPoint::run([] {
+        lime::system::GameFolder::enter();
         GameStatics::initialise();
         ApplicationMain::main();
         return 0;
