@@ -8,20 +8,30 @@
 #include <string>
 #include <vector>
 
+#include "backend/TextureTiles.h"
 #include "haxe/Log.h"
 
 namespace backend {
 
-// A texture uploaded from a TextureSource; deleted only while its context lives.
+// A TextureSource's GPU copy: one texture, or a grid of them for a picture over the size limit.
+// Deleted only while its context lives.
 class GpuTexture {
 public:
-    GpuTexture(GLuint id, std::weak_ptr<int> context) : id(id), context(std::move(context)) {}
-    ~GpuTexture() {
-        if (context.lock()) glDeleteTextures(1, &id);
+    struct Tile {
+        GLuint id = 0;
+        int smooth = -1;
+    };
+    explicit GpuTexture(std::weak_ptr<int> context) : context(std::move(context)) {}
+    ~GpuTexture() { release(); }
+    void release() {
+        if (context.lock())
+            for (const Tile& tile : tiles) glDeleteTextures(1, &tile.id);
+        tiles.clear();
     }
-    GLuint id;
+    std::vector<TextureTile> layout;
+    std::vector<Tile> tiles;
     std::uint64_t version = 0;
-    int smooth = -1;
+    int maxSize = 0;  // the limit the layout was cut for
     std::weak_ptr<int> context;
 };
 
@@ -85,6 +95,28 @@ GLuint linkProgram(const std::string& vertex, const std::string& fragment, std::
         return 0;
     }
     return program;
+}
+
+// The pixels of one tile, premultiplied by alpha as the blend functions expect.
+void premultiplyTile(const std::uint8_t* pixels, int pictureWidth, const TextureTile& tile,
+                     std::vector<std::uint8_t>& out) {
+    out.resize(static_cast<std::size_t>(tile.width) * tile.height * 4);
+    std::uint8_t* to = out.data();
+    for (int row = 0; row < tile.height; ++row) {
+        const std::uint8_t* from =
+            pixels + (static_cast<std::size_t>(tile.y + row) * pictureWidth + tile.x) * 4;
+        for (int column = 0; column < tile.width; ++column, from += 4, to += 4) {
+            const unsigned a = from[3];
+            to[0] = static_cast<std::uint8_t>((from[0] * a + 127) / 255);
+            to[1] = static_cast<std::uint8_t>((from[1] * a + 127) / 255);
+            to[2] = static_cast<std::uint8_t>((from[2] * a + 127) / 255);
+            to[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+}
+
+bool oversize(const TextureSource& source, int maxSize) {
+    return source.textureWidth() > maxSize || source.textureHeight() > maxSize;
 }
 
 void applyBlend(Blend blend) {
@@ -165,6 +197,8 @@ struct GlRenderer::State {
     GLuint effectFbo = 0, effectColour = 0;
     int effectWidth = 0, effectHeight = 0;
     std::vector<std::uint8_t> uploadBuffer;
+    int gpuMaxTextureSize = 0;
+    int maxTextureSize = 0;
 };
 
 GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
@@ -197,6 +231,10 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, whitePixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    state_->gpuMaxTextureSize = state_->maxTextureSize = std::max<GLint>(maxSize, 64);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -363,7 +401,113 @@ GpuProgram* GlRenderer::programOf(const std::shared_ptr<ShaderSource>& shader) {
     return shader->program.get();
 }
 
+int GlRenderer::maxTextureSize() const {
+    return state_->maxTextureSize;
+}
+
+void GlRenderer::limitTextureSize(int size) {
+    state_->maxTextureSize = std::clamp(size, 3, state_->gpuMaxTextureSize);
+}
+
+GpuTexture& GlRenderer::uploaded(TextureSource& source) {
+    State& s = *state_;
+    auto& gpu = source.gpuTexture;
+    if (!gpu || gpu->context.expired()) gpu = std::make_shared<GpuTexture>(s.context);
+    if (!gpu->tiles.empty() && gpu->version == source.textureVersion() && gpu->maxSize == s.maxTextureSize)
+        return *gpu;
+    const int width = source.textureWidth();
+    std::vector<TextureTile> layout = tileLayout(width, source.textureHeight(), s.maxTextureSize);
+    if (layout.size() != gpu->tiles.size()) {
+        gpu->release();
+        gpu->tiles.resize(layout.size());
+        for (GpuTexture::Tile& tile : gpu->tiles) glGenTextures(1, &tile.id);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        premultiplyTile(source.texturePixels(), width, layout[i], s.uploadBuffer);
+        glBindTexture(GL_TEXTURE_2D, gpu->tiles[i].id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layout[i].width, layout[i].height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, s.uploadBuffer.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gpu->tiles[i].smooth = -1;
+    }
+    gpu->layout = std::move(layout);
+    gpu->version = source.textureVersion();
+    gpu->maxSize = s.maxTextureSize;
+    return *gpu;
+}
+
+GLuint GlRenderer::tileTexture(TextureSource& source, int tile, bool smooth) {
+    GpuTexture::Tile& texture = uploaded(source).tiles[static_cast<std::size_t>(tile)];
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    if (texture.smooth != static_cast<int>(smooth)) {
+        const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        texture.smooth = smooth;
+    }
+    return texture.id;
+}
+
+bool GlRenderer::needsTiles(const DrawList& list) const {
+    for (const Batch& batch : list.batches)
+        if (batch.texture && batch.texture->texturePixels() &&
+            oversize(*batch.texture, state_->maxTextureSize))
+            return true;
+    return false;
+}
+
+DrawList GlRenderer::cutIntoTiles(const DrawList& list, std::vector<int>& tileOfBatch) {
+    DrawList pieces;
+    std::vector<QuadPiece> cut;
+    for (const Batch& batch : list.batches) {
+        const auto first = list.vertices.begin() + static_cast<std::ptrdiff_t>(batch.firstQuad) * 4;
+        Batch part = batch;
+        part.firstQuad = static_cast<std::uint32_t>(pieces.quadCount());
+        part.quadCount = 0;
+        if (!batch.texture || !batch.texture->texturePixels() ||
+            !oversize(*batch.texture, state_->maxTextureSize)) {
+            pieces.vertices.insert(pieces.vertices.end(), first, first + batch.quadCount * 4);
+            part.quadCount = batch.quadCount;
+            pieces.batches.push_back(part);
+            tileOfBatch.push_back(0);
+            continue;
+        }
+        // Pieces keep the quads' order; a run of pieces from one tile is one batch.
+        const std::size_t runsStart = pieces.batches.size();
+        const std::vector<TextureTile>& layout = uploaded(*batch.texture).layout;
+        for (std::uint32_t q = 0; q < batch.quadCount; ++q) {
+            Vertex quad[4];
+            std::copy_n(first + static_cast<std::ptrdiff_t>(q) * 4, 4, quad);
+            cut.clear();
+            cutQuad(quad, batch.texture->textureWidth(), batch.texture->textureHeight(), layout, cut);
+            for (const QuadPiece& piece : cut) {
+                if (pieces.batches.size() == runsStart || tileOfBatch.back() != piece.tile) {
+                    part.firstQuad = static_cast<std::uint32_t>(pieces.quadCount());
+                    pieces.batches.push_back(part);
+                    tileOfBatch.push_back(piece.tile);
+                }
+                pieces.vertices.insert(pieces.vertices.end(), piece.corners, piece.corners + 4);
+                ++pieces.batches.back().quadCount;
+            }
+        }
+    }
+    return pieces;
+}
+
 void GlRenderer::drawList(const DrawList& list, const float (&projection)[16], unsigned overrideTexture) {
+    if (!overrideTexture && needsTiles(list)) {
+        std::vector<int> tileOfBatch;
+        const DrawList pieces = cutIntoTiles(list, tileOfBatch);
+        drawBatches(pieces, projection, 0, tileOfBatch.data());
+        return;
+    }
+    drawBatches(list, projection, overrideTexture, nullptr);
+}
+
+void GlRenderer::drawBatches(const DrawList& list, const float (&projection)[16], unsigned overrideTexture,
+                             const int* tileOfBatch) {
     State& s = *state_;
     glBindVertexArray(s.vao);
     glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
@@ -383,7 +527,8 @@ void GlRenderer::drawList(const DrawList& list, const float (&projection)[16], u
         s.indexQuads = quads;
     }
     glActiveTexture(GL_TEXTURE0);
-    for (const Batch& batch : list.batches) {
+    for (std::size_t b = 0; b < list.batches.size(); ++b) {
+        const Batch& batch = list.batches[b];
         if (batch.quadCount == 0) continue;
         GpuProgram* program = s.defaultProgram.get();
         if (batch.shader && !batch.shader->compileFailed) {
@@ -414,41 +559,8 @@ void GlRenderer::drawList(const DrawList& list, const float (&projection)[16], u
         applyBlend(batch.blend);
 
         GLuint texture = overrideTexture ? overrideTexture : s.white;
-        if (!overrideTexture && batch.texture && batch.texture->texturePixels()) {
-            auto& gpu = batch.texture->gpuTexture;
-            if (!gpu || gpu->context.expired()) {
-                GLuint id = 0;
-                glGenTextures(1, &id);
-                gpu = std::make_shared<GpuTexture>(id, s.context);
-            }
-            glBindTexture(GL_TEXTURE_2D, gpu->id);
-            if (gpu->version != batch.texture->textureVersion()) {
-                const int w = batch.texture->textureWidth(), h = batch.texture->textureHeight();
-                const std::uint8_t* pixels = batch.texture->texturePixels();
-                s.uploadBuffer.resize(static_cast<std::size_t>(w) * h * 4);
-                for (std::size_t i = 0; i < s.uploadBuffer.size(); i += 4) {
-                    const unsigned a = pixels[i + 3];
-                    s.uploadBuffer[i] = static_cast<std::uint8_t>((pixels[i] * a + 127) / 255);
-                    s.uploadBuffer[i + 1] = static_cast<std::uint8_t>((pixels[i + 1] * a + 127) / 255);
-                    s.uploadBuffer[i + 2] = static_cast<std::uint8_t>((pixels[i + 2] * a + 127) / 255);
-                    s.uploadBuffer[i + 3] = static_cast<std::uint8_t>(a);
-                }
-                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                             s.uploadBuffer.data());
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-                gpu->version = batch.texture->textureVersion();
-                gpu->smooth = -1;
-            }
-            if (gpu->smooth != static_cast<int>(batch.smooth)) {
-                const GLint filter = batch.smooth ? GL_LINEAR : GL_NEAREST;
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-                gpu->smooth = batch.smooth;
-            }
-            texture = gpu->id;
-        }
+        if (!overrideTexture && batch.texture && batch.texture->texturePixels())
+            texture = tileTexture(*batch.texture, tileOfBatch ? tileOfBatch[b] : 0, batch.smooth);
         glBindTexture(GL_TEXTURE_2D, texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstQuad) * 6 * 4));

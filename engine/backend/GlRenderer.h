@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "backend/Renderer.h"
 
@@ -28,9 +29,23 @@ public:
     // Copies the finished frame to the window's framebuffer (before the swap).
     void blitToWindow();
 
+    // The largest texture side; larger pictures are drawn from tiles of at most this size.
+    int maxTextureSize() const;
+    // Sets that limit below the GPU's own (never above it), so a small picture is drawn from tiles.
+    void limitTextureSize(int size);
+
 private:
     struct State;
     void drawList(const DrawList& list, const float (&projection)[16], unsigned overrideTexture = 0);
+    void drawBatches(const DrawList& list, const float (&projection)[16], unsigned overrideTexture,
+                     const int* tileOfBatch);
+    // The source's textures, uploaded again when its pixels or the size limit changed.
+    GpuTexture& uploaded(TextureSource& source);
+    // Binds one tile of the source's textures with the filtering asked for.
+    unsigned tileTexture(TextureSource& source, int tile, bool smooth);
+    bool needsTiles(const DrawList& list) const;
+    // The list with each quad of an over-limit picture cut into per-tile pieces; one tile per batch.
+    DrawList cutIntoTiles(const DrawList& list, std::vector<int>& tileOfBatch);
     // The program of an effect, built at first use; null when it fails (the effect is then skipped).
     GpuProgram* programOf(const std::shared_ptr<ShaderSource>& shader);
     void ensureTarget(int width, int height);
