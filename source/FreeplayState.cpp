@@ -1,5 +1,7 @@
 #include "FreeplayState.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -198,8 +200,12 @@ void FreeplayState::update(double elapsed) {
     const auto& music = FlxG::sound.music;
     if (music && music->volume < 0.7) music->volume += 0.5 * FlxG::elapsed;
 
-    lerpScore = static_cast<int>(std::floor(lerpScore + (intendedScore - lerpScore) * 0.4));
-    if (std::abs(lerpScore - intendedScore) <= 10) lerpScore = intendedScore;
+    // In double: between a hostile saved score and the one shown the gap can be wider than an int.
+    const double target = intendedScore;
+    const double next = std::floor(lerpScore + (target - lerpScore) * 0.4);
+    lerpScore = std::abs(next - target) <= 10
+                    ? intendedScore
+                    : static_cast<int>(std::clamp(next, double{INT_MIN}, double{INT_MAX}));
     scoreText->setText("PERSONAL BEST:" + std::to_string(lerpScore));
 
     takeInput();

@@ -1,6 +1,7 @@
 #include "StoryMenuState.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -220,8 +221,12 @@ void StoryMenuState::addTrackList() {
 }
 
 void StoryMenuState::update(double elapsed) {
-    lerpScore = static_cast<int>(std::floor(lerpScore + (intendedScore - lerpScore) * 0.5));
-    if (std::abs(lerpScore - intendedScore) <= 10) lerpScore = intendedScore;
+    // In double: between a hostile saved score and the one shown the gap can be wider than an int.
+    const double target = intendedScore;
+    const double next = std::floor(lerpScore + (target - lerpScore) * 0.5);
+    lerpScore = std::abs(next - target) <= 10
+                    ? intendedScore
+                    : static_cast<int>(std::clamp(next, double{INT_MIN}, double{INT_MAX}));
     scoreText->setText("WEEK SCORE:" + std::to_string(lerpScore));
 
     txtWeekTitle->setText(toUpperCase(weekNames[curWeek]));

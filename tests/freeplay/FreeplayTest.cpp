@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,27 @@ TEST_F(FreeplayTest, DifficultyWrapsAndTheScoreCountsToEachStoredBest) {
     EXPECT_EQ(screen->lerpScore, 600) << "a lower score is approached from above";
     host->frames(1);
     EXPECT_EQ(screen->lerpScore, 360);
+}
+
+TEST_F(FreeplayTest, ScoresAtTheEndsOfTheIntRangeCountAcrossTheWholeGap) {
+    Highscore::saveScore("Tutorial", INT_MAX, 2);
+    Highscore::saveScore("Tutorial", INT_MIN, 0);  // a hostile save slot
+    auto screen = open();
+    struct Step {
+        int key;
+        int best;
+        const char* shown;
+    } const steps[] = {
+        {SDLK_LEFT, INT_MIN, "PERSONAL BEST:-2147483648"},
+        {SDLK_LEFT, INT_MAX, "PERSONAL BEST:2147483647"},
+        {SDLK_RIGHT, INT_MIN, "PERSONAL BEST:-2147483648"},
+    };
+    for (const auto& step : steps) {
+        press(step.key);
+        ASSERT_EQ(screen->intendedScore, step.best);
+        expectCountsTo(screen->lerpScore, step.best);
+        EXPECT_EQ(screen->scoreText->text(), step.shown);
+    }
 }
 
 TEST_F(FreeplayTest, AcceptPlaysTheChartOfTheSelectionAndDifficulty) {

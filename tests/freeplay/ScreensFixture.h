@@ -52,6 +52,19 @@ protected:
         return asset && music && music->length() == asset->length();
     }
 
+    // Frames until the shown score `shown` reaches `target`, each one nearer it and none past it.
+    void expectCountsTo(const int& shown, int target) {
+        const auto gap = [&] { return std::abs(static_cast<double>(target) - shown); };
+        for (int frame = 0; frame < 120 && shown != target; ++frame) {
+            const double before = gap();
+            const bool below = shown < target;
+            host->frames(1);
+            ASSERT_LT(gap(), before) << "shown " << shown << " on the way to " << target;
+            ASSERT_TRUE(shown == target || (shown < target) == below) << "overshot to " << shown;
+        }
+        EXPECT_EQ(shown, target);
+    }
+
 private:
     bool modded_ = false;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Highscore.h"
@@ -125,6 +127,19 @@ TEST_F(StoryMenuTest, TheWeekScoreMovesByHalfTheGap) {
         host->frames(1);
     }
     EXPECT_EQ(shown, (std::vector<int>{500, 250, 125, 62, 31, 15, 0}));
+}
+
+TEST_F(StoryMenuTest, WeekScoresAtTheEndsOfTheIntRangeCountAcrossTheWholeGap) {
+    Highscore::saveWeekScore(1, INT_MAX, 1);
+    Highscore::saveWeekScore(2, INT_MIN, 1);  // a hostile save slot
+    auto screen = open();
+    for (const auto& [key, best] :
+         {std::pair{SDLK_DOWN, INT_MAX}, {SDLK_DOWN, INT_MIN}, {SDLK_UP, INT_MAX}}) {
+        press(key);
+        ASSERT_EQ(screen->intendedScore, best);
+        expectCountsTo(screen->lerpScore, best);
+        EXPECT_EQ(screen->scoreText->text(), "WEEK SCORE:" + std::to_string(best));
+    }
 }
 
 TEST_F(StoryMenuTest, ALockedWeekShowsALockHidesTheSelectorAndIgnoresAccept) {
