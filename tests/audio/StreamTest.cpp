@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "EngineRig.h"
 #include "TestAudio.h"
 #include "backend/audio/Mixer.h"
@@ -114,6 +118,39 @@ TEST(Stream, TruncatedFilePlaysWhatSurvivesThenEnds) {
     }
     EXPECT_TRUE(reading.ended);
     EXPECT_EQ(steps, static_cast<int>((frames + 399) / 400));
+}
+
+// A file that cannot be decoded to its end still claims its whole length: the stream plays silence from
+// the break on, and says so once in the log however often it loops past it.
+TEST(Stream, AStreamThatBreaksOffBeforeItsLengthSaysSoOnce) {
+    TempDir dir;
+    const auto ogg = testaudio::toneOgg(dir, "long", 3.0, 48000);
+    std::vector<std::uint8_t> damaged = ogg;
+    damaged[ogg.size() * 7 / 10] ^= 0x5A;  // one bad byte late in the file; its last page is whole
+    struct Case {
+        const std::vector<std::uint8_t>& bytes;
+        const char* logged;
+    } const cases[] = {{ogg, ""}, {damaged, " s of its 3.00 s "}};
+    for (const auto& c : cases) {
+        auto decoder = VorbisDecoder::open(std::make_shared<const std::vector<std::uint8_t>>(c.bytes));
+        ASSERT_TRUE(decoder);
+        EXPECT_EQ(decoder->totalFrames(), 3 * 48000);
+        EngineRig rig;
+        testing::internal::CaptureStdout();
+        auto channel = rig.engine->open(std::move(decoder));
+        channel->setLooped(true);
+        channel->play();
+        rig.engine->commit();
+        for (int i = 0; i < 3 * 2 * 120; ++i) rig.step();  // twice round
+        channel.reset();
+        const std::string log = testing::internal::GetCapturedStdout();
+        if (*c.logged == 0) {
+            EXPECT_EQ(log, "");
+            continue;
+        }
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    }
 }
 
 // Without decoding in place (the sound card's thread never waits), a stream that runs dry holds its

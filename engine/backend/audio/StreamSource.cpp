@@ -1,6 +1,10 @@
 #include "backend/audio/StreamSource.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "haxe/Log.h"
 
 namespace backend::audio {
 
@@ -11,6 +15,12 @@ constexpr std::int64_t kChunkFrames = 4096;
 constexpr std::int64_t kRingFrames = 65536;
 // Decoded before a start is handed to the mixer: enough for its first blocks at any rate.
 constexpr std::int64_t kPrimeFrames = 8192;
+
+std::string seconds(std::int64_t frames, int rate) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(frames) / rate);
+    return text;
+}
 
 }  // namespace
 
@@ -26,7 +36,7 @@ std::shared_ptr<StreamRing> StreamSource::startAt(std::int64_t frame, bool loope
     ring_ = std::make_shared<StreamRing>(frame, kRingFrames, this);
     looped_ = looped;
     decodePosition_ = frame;
-    silentToEnd_ = !decoder_->seek(frame);
+    seekTo(frame);
     decodeInto(*ring_, kPrimeFrames);
     return ring_;
 }
@@ -54,7 +64,7 @@ std::int64_t StreamSource::decodeInto(StreamRing& ring, std::int64_t frames) {
                 break;
             }
             decodePosition_ = 0;
-            silentToEnd_ = !decoder_->seek(0);
+            seekTo(0);
         }
         const std::int64_t want =
             std::min({frames - done, ring.room(), totalFrames_ - decodePosition_, kChunkFrames});
@@ -71,11 +81,25 @@ std::int64_t StreamSource::decodeOnce(std::int64_t frames) {
     std::int64_t got = silentToEnd_ ? 0 : decoder_->read(scratch_.data(), frames);
     if (got == 0) {
         // A damaged or cut file: keep the timeline whole with silence up to the end.
-        silentToEnd_ = true;
+        breakOff();
         std::fill_n(scratch_.begin(), frames * 2, 0.0f);
         got = frames;
     }
     return got;
+}
+
+void StreamSource::seekTo(std::int64_t frame) {
+    silentToEnd_ = false;
+    if (!decoder_->seek(frame)) breakOff();
+}
+
+void StreamSource::breakOff() {
+    if (silentToEnd_) return;
+    silentToEnd_ = true;
+    if (reportedBreak_) return;
+    reportedBreak_ = true;
+    TRACE("A streamed sound stops at " + seconds(decodePosition_, sampleRate_) + " s of its " +
+          seconds(totalFrames_, sampleRate_) + " s (the file is cut short or damaged); the rest is silence");
 }
 
 }  // namespace backend::audio

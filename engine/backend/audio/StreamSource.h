@@ -30,6 +30,9 @@ public:
 private:
     std::int64_t decodeInto(StreamRing& ring, std::int64_t frames);
     std::int64_t decodeOnce(std::int64_t frames);
+    void seekTo(std::int64_t frame);
+    // The data gave out before the known end: silence from here, and one line in the log per stream.
+    void breakOff();
 
     std::mutex lock_;
     std::unique_ptr<VorbisDecoder> decoder_;
@@ -39,6 +42,7 @@ private:
     std::int64_t decodePosition_ = 0;
     bool looped_ = false;
     bool silentToEnd_ = false;  // the data broke off: the rest of this pass is silence
+    bool reportedBreak_ = false;
     std::vector<float> scratch_;
 };
 
