@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -8,6 +11,7 @@
 
 #include "backend/ErrorBox.h"
 #include "haxe/Exception.h"
+#include "lime/app/Application.h"
 #include "lime/system/EntryPoint.h"
 #include "openfl/events/UncaughtErrorEvents.h"
 #include "openfl/net/NavigateToURL.h"
@@ -86,6 +90,22 @@ TEST_F(ErrorPathTest, WithADisplayTheErrorIsShownInABoxTitledErrorAndHeadlessInN
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, "Error");
     EXPECT_EQ(shown[0].second, "Missing library: week7");
+}
+
+// The game's own handlers only ask the frame loop to stop, and no loop runs while the box waits.
+TEST_F(ErrorPathTest, AStopSignalWhileTheErrorBoxWaitsEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto failAndWaitInTheBox = [] {
+        lime::app::Application::installSignalHandlers();
+        const DesktopSession desktop;
+        backend::ErrorBox::setShower([](const std::string&, const std::string&) {
+            std::raise(SIGTERM);
+            for (int wait = 0; wait < 200; ++wait) usleep(10000);  // a player who never closes it
+        });
+        EntryPoint::run([]() -> int { throw haxe::Exception("Missing library: week7"); });
+        std::exit(0);
+    };
+    EXPECT_EXIT(failAndWaitInTheBox(), testing::KilledBySignal(SIGTERM), "Missing library: week7");
 }
 
 TEST_F(ErrorPathTest, AStartUpErrorIsDispatchedPrintedWithItsStackAndRaisedAgain) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -23,6 +24,13 @@ void writeLine(int descriptor, const std::string& text) {
     backend::writeAll(descriptor, text + "\n");
 }
 
+// The frame loop that heeded SIGINT and SIGTERM is gone (and SDL would only queue them as events the box
+// never reads): while the box waits, a stop signal ends the process as it would any other.
+void letStopSignalsEndTheProcess() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
 }  // namespace
 
 bool EntryPoint::displayAvailable() {
@@ -34,6 +42,7 @@ bool EntryPoint::displayAvailable() {
 
 void EntryPoint::showErrorBox(const std::string& text) {
     if (!displayAvailable()) return;
+    letStopSignalsEndTheProcess();
     backend::ErrorBox::show("Error", text);
 }
 

@@ -17,6 +17,7 @@ public:
     // (CORVANTA_HEADLESS, or SDL's offscreen or dummy video driver).
     static bool displayAvailable();
 
+    // Returns once the box is closed; SIGINT or SIGTERM meanwhile end the process.
     static void showErrorBox(const std::string& text);
 };
 
