@@ -95,6 +95,7 @@ TEST(Actions, InputsAreSharedObjects) {
     EXPECT_TRUE(set.add(b));
     ASSERT_EQ(set.digitalActions.size(), 2u);
     EXPECT_EQ(set.digitalActions[0], a);
+    EXPECT_TRUE(set.analogActions.empty());
     EXPECT_TRUE(set.active);
 }
 

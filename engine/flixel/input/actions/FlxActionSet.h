@@ -9,6 +9,10 @@
 
 namespace flixel::input::actions {
 
+// Nothing in the game reads a stick or trigger as a value, so no analog action type exists; the set
+// still carries its (always empty) list of them.
+class FlxActionAnalog;
+
 class FlxActionSet {
 public:
     explicit FlxActionSet(std::string name,
@@ -20,6 +24,7 @@ public:
     std::string name;
     // In the order added.
     std::vector<std::shared_ptr<FlxActionDigital>> digitalActions;
+    std::vector<std::shared_ptr<FlxActionAnalog>> analogActions;
     bool active = true;
 
     // Appends the action unless this same object is there already; answers whether it was appended.
