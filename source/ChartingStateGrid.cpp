@@ -16,6 +16,7 @@
 #include "flixel/math/FlxMath.h"
 #include "flixel/sound/FlxSound.h"
 #include "haxe/Log.h"
+#include "haxe/Std.h"
 
 using flixel::FlxG;
 using flixel::FlxSprite;
@@ -90,8 +91,8 @@ int ChartingState::recalculateSteps() {
     const double musicTime = FlxG::sound.music->time;
     for (const auto& change : Conductor::bpmChangeMap)
         if (musicTime > change.songTime) lastChange = change;
-    curStep = lastChange.stepTime +
-              static_cast<int>(std::floor((musicTime - lastChange.songTime) / Conductor::stepCrochet));
+    curStep = haxe::Std::toInt(lastChange.stepTime +
+                               std::floor((musicTime - lastChange.songTime) / Conductor::stepCrochet));
     updateBeat();
     return curStep;
 }

@@ -39,6 +39,10 @@ constexpr std::array<const char*, 7> kWeekOpeners = {"razozor",       "tutorial"
                                                      "satin-panties", "cocoa",    "senpai"};
 // A note enters the screen this long before its time.
 constexpr double kSpawnLead = 1500;
+// A hold is built piece by piece, one a step: at a tempo near the largest a chart can name a step is
+// nanoseconds long, and an unbounded hold would build pieces without end. 4096 steps is over five
+// minutes at 200 beats a minute.
+constexpr double kMostHoldPieces = 4096;
 
 bool pixelStage() {
     return PlayState::curStage == "school" || PlayState::curStage == "schoolEvil";
@@ -109,7 +113,7 @@ void PlayState::addChartNote(const haxe::Dynamic& section, const haxe::Dynamic& 
 
     const double step = Conductor::stepCrochet;
     const double fitting = std::floor((lastAllowedTime - time) / step);
-    const double pieces = std::min(std::floor(length / step), std::max(0.0, fitting));
+    const double pieces = std::min({std::floor(length / step), std::max(0.0, fitting), kMostHoldPieces});
     for (int k = 0; k < pieces; ++k) {
         const auto piece = buildNote(time + step * k + step, direction, true);
         piece->mustPress = playerSide;

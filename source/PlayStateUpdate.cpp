@@ -30,6 +30,7 @@
 #include "flixel/tweens/FlxTween.h"
 #include "flixel/ui/FlxBar.h"
 #include "haxe/Log.h"
+#include "haxe/Std.h"
 #include "haxe/StringTools.h"
 
 using flixel::FlxG;
@@ -254,7 +255,7 @@ void PlayState::gameOver() {
 
 void PlayState::moveStrumLine() {
     if (ModCharts::autoStrum && startedCountdown && !inCutscene) {
-        const int index = static_cast<int>(ModCharts::autoStrumNum);
+        const int index = haxe::Std::toInt(ModCharts::autoStrumNum);
         if (index >= 0 && index < strumLineNotes->length() && strumLineNotes->members[index])
             strumLine->y = strumLineNotes->members[static_cast<std::size_t>(index)]->y;
     }

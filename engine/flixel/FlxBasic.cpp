@@ -1,6 +1,7 @@
 #include "flixel/FlxBasic.h"
 
 #include "flixel/FlxCamera.h"
+#include "haxe/Std.h"
 
 namespace flixel {
 
@@ -60,7 +61,7 @@ bool FlxBasic::setField(std::string_view name, double value) {
     else if (name == "alive")
         alive = value != 0;
     else if (name == "ID")
-        ID = static_cast<int>(value);
+        ID = haxe::Std::toInt(value);
     else
         return false;
     return true;

@@ -5,6 +5,7 @@
 
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
+#include "haxe/Std.h"
 
 namespace flixel {
 
@@ -57,8 +58,8 @@ void FlxSprite::showFrame(int index) {
     if (!frames_ || index < 0 || index >= frames_->numFrames()) return;
     frameIndex_ = index;
     const auto& shown = frames_->frames[static_cast<std::size_t>(index)];
-    frameWidth = static_cast<int>(shown.sourceSize.x);
-    frameHeight = static_cast<int>(shown.sourceSize.y);
+    frameWidth = haxe::Std::toInt(shown.sourceSize.x);
+    frameHeight = haxe::Std::toInt(shown.sourceSize.y);
 }
 
 FlxSprite& FlxSprite::loadGraphic(const std::string& graphicId, bool animated, int cellWidth,
@@ -249,7 +250,7 @@ bool FlxSprite::setField(std::string_view name, double value) {
     if (name == "alpha")
         alpha = value;
     else if (name == "color")
-        color = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+        color = haxe::Std::toIntBits(value);
     else if (name == "flipX")
         flipX = value != 0;
     else if (name == "flipY")

@@ -62,4 +62,11 @@ std::int32_t Std::toInt(double value) {
     return static_cast<std::int32_t>(value);
 }
 
+std::uint32_t Std::toIntBits(double value) {
+    if (!std::isfinite(value)) return 0;
+    double wrapped = std::fmod(std::trunc(value), 4294967296.0);
+    if (wrapped < 0) wrapped += 4294967296.0;
+    return static_cast<std::uint32_t>(wrapped);
+}
+
 }  // namespace haxe

@@ -21,6 +21,9 @@ public:
 
     // A Float made whole: truncated toward zero, NaN to 0, saturated to 32 bits.
     static std::int32_t toInt(double value);
+    // A Float as the 32 bits of an Int, as colours written as numbers (0xFFRRGGBB) need: the whole
+    // part taken modulo 2^32; NaN and infinities give 0.
+    static std::uint32_t toIntBits(double value);
 
     // The text form of any value ("null", "true", "1.5", ...).
     static std::string string(const Dynamic& value) { return value.toString(); }

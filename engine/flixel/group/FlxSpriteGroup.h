@@ -9,6 +9,7 @@
 #include "flixel/FlxSprite.h"
 #include "flixel/group/FlxGroup.h"
 #include "flixel/group/FlxGroupField.h"
+#include "haxe/Std.h"
 
 namespace flixel::group {
 
@@ -184,7 +185,7 @@ public:
         else if (name == "antialiasing")
             antialiasing = value != 0;
         else if (name == "color")
-            color = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+            color = haxe::Std::toIntBits(value);
         else
             return FlxSprite::setField(name, value);
         return true;

@@ -39,7 +39,10 @@ private:
     static constexpr std::uint32_t clampByte(int v) {
         return static_cast<std::uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
     }
-    static constexpr int toByte(double unit) { return static_cast<int>(unit * 255 + 0.5); }
+    // NaN (unit != unit) gives 0; out-of-range units stop at 0 and 255 before the conversion.
+    static constexpr int toByte(double unit) {
+        return unit != unit || unit <= 0 ? 0 : (unit >= 1 ? 255 : static_cast<int>(unit * 255 + 0.5));
+    }
 };
 
 inline constexpr FlxColor FlxColor::TRANSPARENT{0x00000000};
