@@ -339,6 +339,7 @@ private:
     void addCountdownPicture(const std::string& image, bool updateHitboxFirst, bool updateHitboxAfterResize);
     void finishStoryWeek();
     void loadNextStorySong();
+    void abandonStoryRun(const std::string& reason);
     void coverForNextSong(std::uint32_t color, int sizeFactor, const std::string& sound);
 
     std::vector<std::shared_ptr<Note>> builtNotes_;

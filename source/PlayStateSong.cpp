@@ -284,9 +284,28 @@ void PlayState::loadNextStorySong() {
     FlxTransitionableState::skipNextTransOut = !(lightsOff || thunder);
 
     prevCamFollow = camFollow;
-    SONG = Song::loadFromJson(haxe::StringTools::toLowerCase(next) + difficulty, next);
+    haxe::Dynamic nextChart;
+    try {
+        nextChart = Song::loadFromJson(haxe::StringTools::toLowerCase(next) + difficulty, next);
+    } catch (const std::exception& error) {
+        abandonStoryRun(error.what());
+        return;
+    }
+    SONG = nextChart;
     if (music()) music()->stop();
     LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
+}
+
+// The next song of the week cannot be read: the run ends on the story menu with the reason shown.
+// What was played stays saved; the week is neither scored nor unlocked.
+void PlayState::abandonStoryRun(const std::string& reason) {
+    if (music()) music()->stop();
+    FlxG::sound.playMusic(Paths::music("freakyMenu"));
+    FlxTransitionableState::skipNextTransIn = false;
+    FlxTransitionableState::skipNextTransOut = false;
+    const auto menu = std::make_shared<StoryMenuState>();
+    menu->reasonOnOpen = reason;
+    FlxG::switchState(menu);
 }
 
 // The screen goes dark (or white) with a sound before the next song of the week.

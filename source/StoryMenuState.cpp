@@ -138,6 +138,7 @@ void StoryMenuState::create() {
     addTrackList();
     errorText = std::make_shared<SongLoadErrorText>(420);
     add(errorText);
+    if (!reasonOnOpen.empty()) errorText->report(reasonOnOpen);
 
     updateText();
     TRACE("Line 165");

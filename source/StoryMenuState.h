@@ -64,6 +64,8 @@ public:
     int intendedScore = 0;
     // Why the last week chosen could not be started; hidden until then.
     std::shared_ptr<SongLoadErrorText> errorText;
+    // Shown on the band as the menu opens: why the story run that led back here was cut short.
+    std::string reasonOnOpen;
 
     void create() override;
     void update(double elapsed) override;

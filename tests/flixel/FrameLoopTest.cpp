@@ -134,69 +134,70 @@ public:
     double now_ = 0;
 };
 
+// A game on a manual real clock, the way a desktop window runs it, stepped one frame at a set time.
+struct GameOnManualClock {
+    ManualClock* time;
+    lime::app::Application app;
+    std::shared_ptr<flixel::FlxGame> game;
+    std::vector<bool> focusSeen;
+
+    GameOnManualClock() : GameOnManualClock(std::make_unique<ManualClock>()) {}
+    explicit GameOnManualClock(std::unique_ptr<ManualClock> clock)
+        : time(clock.get()),
+          app(backend::createNullVideo(1280, 720), std::move(clock)),
+          game(std::make_shared<flixel::FlxGame>(
+              1280, 720, [] { return std::make_shared<Recorder>(); }, 1, 120, 120)) {
+        openfl::Lib::current->addChild(game);
+        FlxHooks::onFocusChange("test", [this](bool focused) { focusSeen.push_back(focused); });
+        FlxG::fixedTimestep = false;
+    }
+    ~GameOnManualClock() { openfl::Lib::current->removeChild(game); }
+    void frameAt(double t) {
+        time->now_ = t;
+        app.frame();
+    }
+    void focus(bool gained) {
+        app.stage()->dispatchEvent(openfl::events::Event(gained ? "activate" : "deactivate"));
+    }
+};
+
 }  // namespace
 
 TEST_F(FrameLoop, LosingFocusPausesUpdatesAndTheGapNeverReachesElapsed) {
-    auto clock = std::make_unique<ManualClock>();
-    auto* time = clock.get();
-    lime::app::Application app(backend::createNullVideo(1280, 720), std::move(clock));
-    auto game = std::make_shared<flixel::FlxGame>(
-        1280, 720, [] { return std::make_shared<Recorder>(); }, 1, 120, 120);
-    openfl::Lib::current->addChild(game);
-    std::vector<bool> focusSeen;
-    FlxHooks::onFocusChange("test", [&](bool focused) { focusSeen.push_back(focused); });
-    FlxG::fixedTimestep = false;
-    const auto frameAt = [&](double t) {
-        time->now_ = t;
-        app.frame();
-    };
-    frameAt(0.01);
-    app.stage()->dispatchEvent(openfl::events::Event("deactivate"));
-    frameAt(0.02);
-    frameAt(5);
-    EXPECT_TRUE(game->paused());
-    app.stage()->dispatchEvent(openfl::events::Event("activate"));
-    frameAt(5.01);
+    GameOnManualClock run;
+    run.frameAt(0.01);
+    run.focus(false);
+    run.frameAt(0.02);
+    run.frameAt(5);
+    EXPECT_TRUE(run.game->paused());
+    run.focus(true);
+    run.frameAt(5.01);
     EXPECT_EQ(recorder()->steps.size(), 2u);
     EXPECT_NEAR(recorder()->steps.back(), 0.01, 1e-9);
-    EXPECT_EQ(focusSeen, (std::vector<bool>{false, true}));
+    EXPECT_EQ(run.focusSeen, (std::vector<bool>{false, true}));
 
     FlxG::fullscreen = true;
-    frameAt(5.02);
-    EXPECT_TRUE(app.video().fullscreen());
-    openfl::Lib::current->removeChild(game);
+    run.frameAt(5.02);
+    EXPECT_TRUE(run.app.video().fullscreen());
 }
 
 TEST_F(FrameLoop, BehindASaveDialogThatTookTheFocusTheGamePlaysOnUntilItAnswers) {
-    auto clock = std::make_unique<ManualClock>();
-    auto* time = clock.get();
-    lime::app::Application app(backend::createNullVideo(1280, 720), std::move(clock));
-    auto game = std::make_shared<flixel::FlxGame>(
-        1280, 720, [] { return std::make_shared<Recorder>(); }, 1, 120, 120);
-    openfl::Lib::current->addChild(game);
+    GameOnManualClock run;
     bool dialogOpen = true;  // a desktop save dialog: its window takes the focus from the game's
     FlxHooks::holdInputWhile("test", [&] { return dialogOpen; });
-    std::vector<bool> focusSeen;
-    FlxHooks::onFocusChange("test", [&](bool focused) { focusSeen.push_back(focused); });
-    FlxG::fixedTimestep = false;
-    const auto frameAt = [&](double t) {
-        time->now_ = t;
-        app.frame();
-    };
-    frameAt(0.01);
-    app.stage()->dispatchEvent(openfl::events::Event("deactivate"));
-    frameAt(0.02);
-    frameAt(0.03);
-    EXPECT_FALSE(game->paused());
+    run.frameAt(0.01);
+    run.focus(false);
+    run.frameAt(0.02);
+    run.frameAt(0.03);
+    EXPECT_FALSE(run.game->paused());
     EXPECT_EQ(recorder()->steps.size(), 3u) << "the screen keeps updating while the dialog is open";
     dialogOpen = false;  // answered, and the focus went elsewhere
-    frameAt(0.04);
-    EXPECT_TRUE(game->paused());
-    frameAt(5);
-    app.stage()->dispatchEvent(openfl::events::Event("activate"));
-    frameAt(5.01);
+    run.frameAt(0.04);
+    EXPECT_TRUE(run.game->paused());
+    run.frameAt(5);
+    run.focus(true);
+    run.frameAt(5.01);
     EXPECT_EQ(recorder()->steps.size(), 4u);
     EXPECT_NEAR(recorder()->steps.back(), 0.01, 1e-9);
-    EXPECT_EQ(focusSeen, (std::vector<bool>{false, true}));
-    openfl::Lib::current->removeChild(game);
+    EXPECT_EQ(run.focusSeen, (std::vector<bool>{false, true}));
 }

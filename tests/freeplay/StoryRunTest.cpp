@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Highscore.h"
+#include "Paths.h"
 #include "PlayState.h"
 #include "ScreensFixture.h"
 #include "StoryMenuState.h"
@@ -60,6 +61,33 @@ TEST_F(StoryRunTest, AWeekChosenInTheStoryMenuPlaysItsSongsInOrderAndUnlocksTheN
     press(SDLK_DOWN);
     press(SDLK_DOWN);
     EXPECT_TRUE(menu->difficultySelectors->visible);
+}
+
+TEST_F(StoryRunTest, ANextSongWhoseChartCannotBeReadEndsTheRunOnTheStoryMenuWithTheReason) {
+    modFile("data/fresh/fresh-hard.json", "{\"song\": ");
+    StoryMenuState::weekUnlocked = {true, true, false, false, false, false, false};
+    start<StoryMenuState>();
+    host->frames(1);
+    press(SDLK_DOWN);
+    press(SDLK_RIGHT);
+    press(SDLK_RETURN);
+    ASSERT_TRUE(playing("Razozor"));
+    const auto play = current<PlayState>();
+    play->songScore = 300;
+    play->endSong();
+
+    ASSERT_TRUE(waitFor([this] { return current<StoryMenuState>() != nullptr; }));
+    const auto menu = current<StoryMenuState>();
+    EXPECT_TRUE(menu->errorText->visible);
+    EXPECT_NE(menu->errorText->text().find("fresh"), std::string::npos) << menu->errorText->text();
+    EXPECT_TRUE(musicIs(Paths::music("freakyMenu")));
+    EXPECT_EQ(Highscore::getScore("Razozor", 2), 300) << "the song that was played keeps its score";
+    EXPECT_EQ(Highscore::getWeekScore(1, 2), 0);
+    EXPECT_FALSE(StoryMenuState::weekUnlocked[2]);
+
+    // The menu goes on: another week can be started.
+    press(SDLK_RETURN);
+    EXPECT_TRUE(playing("Tutorial"));
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ public:
     const std::string& text() const { return text_; }
     virtual void setText(const std::string& text);
     int size() const { return size_; }
+    // The font size; the hitbox's setSize(width, height) stays reachable beside it.
     void setSize(int size);
+    using FlxSprite::setSize;
     // A registered family or a font asset id; anything else falls back to the default font.
     const std::string& font() const { return font_; }
     void setFont(const std::string& font);
