@@ -147,6 +147,6 @@ void ChartingState::destroy() {
 }
 
 void ChartingState::reportError(const std::string& message) {
-    TRACE(message);
+    TRACE(haxe::Log::sanitize(message));  // it can hold a chosen path or a song's name
     if (errorTxt) errorTxt->setText(message);
 }

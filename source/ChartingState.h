@@ -147,6 +147,8 @@ private:
     haxe::Dynamic currentSection() const { return section(curSection); }
     haxe::Dynamic sectionNotes() const;
     int currentLengthInSteps() const;
+    // The grid picture's height for the section's length in steps, held to what an int holds.
+    int gridHeight() const;
     // The section's length in ms at the tempo on the grid.
     double sectionLengthTime() const;
     // A chart time as a time within the shown section.

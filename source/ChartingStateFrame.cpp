@@ -94,7 +94,7 @@ void ChartingState::advanceSectionWithTheMusic() {
     // Sections are taken as 16 steps long here, whatever their length.
     if (curBeat % 4 != 0 || curStep < 16 * (curSection + 1)) return;
     TRACE(std::to_string(curStep));
-    TRACE(std::to_string(currentLengthInSteps() * (curSection + 1)));
+    TRACE(std::to_string(static_cast<long long>(currentLengthInSteps()) * (curSection + 1)));
     TRACE("DUMBSHIT");
     if (section(curSection + 1).isNull()) addSection();
     changeSection(curSection + 1, false);
@@ -103,7 +103,7 @@ void ChartingState::advanceSectionWithTheMusic() {
 bool ChartingState::mouseOverGrid() const {
     const double x = FlxG::mouse.x, y = FlxG::mouse.y;
     return x > gridBG->x && x < gridBG->x + gridBG->width && y > gridBG->y &&
-           y < gridBG->y + GRID_SIZE * currentLengthInSteps();
+           y < gridBG->y + GRID_SIZE * static_cast<double>(currentLengthInSteps());
 }
 
 void ChartingState::clickOnGrid() {

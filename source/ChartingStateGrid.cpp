@@ -1,6 +1,7 @@
 // The chart editor's timing, the grid of the shown section, section changes and the song's tracks.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "ChartNote.h"
 #include "ChartingState.h"
@@ -52,6 +53,12 @@ haxe::Dynamic ChartingState::sectionNotes() const {
 
 int ChartingState::currentLengthInSteps() const {
     return currentSection()["lengthInSteps"].toInt();
+}
+
+int ChartingState::gridHeight() const {
+    // A loaded chart can name any length; the product is taken wide so it never wraps.
+    const long long rows = std::max(0, currentLengthInSteps());
+    return static_cast<int>(std::min<long long>(GRID_SIZE * rows, std::numeric_limits<int>::max()));
 }
 
 double ChartingState::sectionLengthTime() const {
@@ -126,8 +133,8 @@ void ChartingState::updateGrid() {
 void ChartingState::rebuildGridSprites() {
     // Removing leaves the slot empty and adding fills it again, so the grid stays at the bottom.
     remove(gridBG);
-    gridBG = flixel::addons::display::FlxGridOverlay::create(GRID_SIZE, GRID_SIZE, GRID_SIZE * 8,
-                                                             GRID_SIZE * std::max(0, currentLengthInSteps()));
+    gridBG =
+        flixel::addons::display::FlxGridOverlay::create(GRID_SIZE, GRID_SIZE, GRID_SIZE * 8, gridHeight());
     add(gridBG);
 
     remove(gridBlackLine);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "TestAudio.h"
 #include "backend/audio/AudioEngine.h"
@@ -205,6 +206,31 @@ TEST_F(SoundTest, TimeIsSampledOncePerStepAndWritesAreClampedAndReadBack) {
     EXPECT_DOUBLE_EQ(sound->time, 20.001);
     sound->timeOverride.reset();
     EXPECT_NEAR(sound->time, 420.5 + 2 * kStepMs, 1e-6);
+}
+
+// A time written from a script or a broken chart can be any Float: NaN starts over, the infinities
+// stop at the ends. Both a sound decoded whole and a streamed one take it and play on.
+TEST_F(SoundTest, TimeWritesOfNaNAndInfinityLandAtTheEnds) {
+    for (const double ms : {1000.0, 9500.0}) {
+        SCOPED_TRACE(ms);
+        auto sound = loaded(flat(ms));
+        act([&] { sound->play(); });
+        frames(3);
+        act([&] {
+            sound->time = std::numeric_limits<double>::quiet_NaN();
+            EXPECT_DOUBLE_EQ(sound->time, 0);
+            sound->time = -std::numeric_limits<double>::infinity();
+            EXPECT_DOUBLE_EQ(sound->time, 0);
+        });
+        output.clear();
+        frames(12);
+        EXPECT_NEAR(sound->time, 12 * kStepMs, 1e-6);
+        ASSERT_FALSE(output.empty());
+        EXPECT_NEAR(output.back(), 0.25f, 1e-2) << "it plays on from the start";
+        act([&] { sound->time = std::numeric_limits<double>::infinity(); });
+        frames(2);
+        EXPECT_FALSE(sound->playing()) << "written past its length, it ends";
+    }
 }
 
 // The instrumental and the vocals started one after the other in a step begin on the same sample and

@@ -112,6 +112,21 @@ TEST_F(ChartingGridTest, TheGridShowsTheSectionsNotesAndHoldsAtTheTempoOnTheGrid
     EXPECT_EQ(editor.gridBlackLine->height, 1280);
 }
 
+TEST_F(ChartingGridTest, ASectionOfAbsurdLengthFromAChartFileShowsACutGridAndTakesTheMouse) {
+    // Cells of 40 px: this many steps overflow an int as pixels.
+    ChartingState& editor = open(makeChart("Razozor", 100, {{}, {.lengthInSteps = 60000000}}));
+    editor.changeSection(1);
+    EXPECT_GT(editor.gridBG->height, 0);
+    EXPECT_LE(editor.gridBG->height, 16384) << "the picture stops at the largest side a bitmap takes";
+    clickWorld(editor.gridBG->x + 20, editor.gridBG->y + 60);
+    // The grid's height always stands for 16 steps of time, so the row's time is just past the start.
+    const auto placed = editortest::notesOf(editor._song["notes"][1]);
+    ASSERT_EQ(placed.size(), 1u) << "a click on the grid still places a note";
+    EXPECT_EQ(placed[0][1], 0);
+    EXPECT_GE(placed[0][0], 2400);
+    EXPECT_LT(placed[0][0], 2400 + 16 * 150);
+}
+
 TEST_F(ChartingGridTest, ASectionTempoChangesTheGridAndALaterSectionsStart) {
     ChartingState& editor = open(makeChart("Razozor", 100,
                                            {{},

@@ -138,7 +138,9 @@ TEST_F(RoadTest, FromTheTitleIntroThroughTheMenusIntoTheTestSong) {
         << "the mod's intro lines are laid over the game's";
     EXPECT_NE(std::find(modPairs.begin(), modPairs.end(), title->curWacky), modPairs.end());
 
-    ASSERT_TRUE(waitFor([&] { return title->curBeat == 1; }, 2));
+    // The intro starts a second in; music left playing by an earlier test in this process can reach
+    // beat 1 sooner.
+    ASSERT_TRUE(waitFor([&] { return title->textGroup && title->curBeat == 1; }, 2));
     EXPECT_EQ(title->textGroup->length(), 5);
     ASSERT_TRUE(waitFor([&] { return title->curBeat == 7; }, 4));
     EXPECT_EQ(title->textGroup->length(), 3);

@@ -1,4 +1,4 @@
-// Font files the text tests use: the Debian DejaVu fonts that scripts/setup installs.
+// Font files the text tests open directly: the build's own copies in the game folder.
 #pragma once
 
 #include <filesystem>
@@ -8,8 +8,9 @@
 
 namespace testfonts {
 
-inline const std::filesystem::path sans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-inline const std::filesystem::path monoBold = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
+// DejaVu Sans, the game's stand-in for its small sans font.
+inline const std::filesystem::path sans =
+    std::filesystem::path(CORVANTA_GAME_DIR) / "assets/fonts/nokiafc22.ttf";
 
 inline std::shared_ptr<openfl::text::FontFace> openSans() {
     return openfl::text::FontFace::open(sans);

@@ -49,7 +49,8 @@ void Channel::pause() {
 
 void Channel::moveTo(double frame) {
     moveWanted_ = true;
-    target_ = std::clamp(frame, 0.0, static_cast<double>(frames()));
+    // NaN would slip through the clamp and reach the stream as a frame number no integer holds.
+    target_ = std::isnan(frame) ? 0.0 : std::clamp(frame, 0.0, static_cast<double>(frames()));
     wish();
 }
 

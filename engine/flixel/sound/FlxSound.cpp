@@ -1,6 +1,7 @@
 #include "flixel/sound/FlxSound.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "backend/audio/Channel.h"
 #include "flixel/FlxG.h"
@@ -60,7 +61,7 @@ std::shared_ptr<FlxSound> FlxSound::play(bool forceRestart, double startTime, st
 }
 
 void FlxSound::startAt(double ms) {
-    position_ = std::clamp(ms, 0.0, length_);
+    position_ = std::isnan(ms) ? 0.0 : std::clamp(ms, 0.0, length_);
     state_ = State::Playing;
     if (!channel_) return;
     channel_->moveTo(position_ * channel_->sampleRate() / 1000.0);
@@ -130,7 +131,7 @@ double FlxSound::readTime() const {
 
 void FlxSound::writeTime(double ms) {
     if (destroyed_) return;
-    position_ = std::clamp(ms, 0.0, length_);
+    position_ = std::isnan(ms) ? 0.0 : std::clamp(ms, 0.0, length_);
     if (state_ == State::Stopped) state_ = State::Paused;  // the next play() goes on from here
     if (channel_) channel_->moveTo(position_ * channel_->sampleRate() / 1000.0);
 }

@@ -107,7 +107,7 @@ Dynamic loadRecord(const fs::path& file) {
             Dynamic record = haxe::Json::parse(text.str());
             if (record.isRecord()) return record;
         } catch (const haxe::JsonError& error) {
-            TRACE("save file " + file.string() + ": " + error.what());
+            TRACE("save file " + file.string() + ": " + haxe::Log::sanitize(error.what()));
         }
     }
     keepAside(file);

@@ -82,7 +82,7 @@ std::shared_ptr<AssetManifest> AssetManifest::fromFile(const fs::path& path) {
     try {
         return parse(readWholeFile(path), path.parent_path().parent_path());
     } catch (const std::exception& error) {
-        TRACE("manifest " + path.string() + ": " + error.what());
+        TRACE("manifest " + path.string() + ": " + haxe::Log::sanitize(error.what()));
         return nullptr;
     }
 }
@@ -95,7 +95,7 @@ lime::app::Future<std::shared_ptr<AssetManifest>> AssetManifest::loadFromFile(co
         try {
             return parse(text, manifestFolder.parent_path());
         } catch (const std::exception& error) {
-            TRACE("manifest " + path + ": " + error.what());
+            TRACE("manifest " + path + ": " + haxe::Log::sanitize(error.what()));
             return std::shared_ptr<AssetManifest>();
         }
     });
