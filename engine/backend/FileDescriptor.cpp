@@ -1,5 +1,6 @@
 #include "backend/FileDescriptor.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,13 @@ bool writeAll(int descriptor, std::string_view bytes) {
         written += static_cast<std::size_t>(count);
     }
     return true;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
 }
 
 }  // namespace backend

@@ -114,13 +114,6 @@ Dynamic loadRecord(const fs::path& file) {
     return Dynamic::record();
 }
 
-void syncFolder(const fs::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::size_t kTemporaryTailLength = 6;  // mkostemp's XXXXXX
 
@@ -167,7 +160,7 @@ bool writeAtomically(const fs::path& file, const std::string& text) {
         TRACE("save file " + file.string() + " not written: " + std::strerror(error));
         return false;
     }
-    syncFolder(file.parent_path());
+    backend::syncFolder(file.parent_path());
     return true;
 }
 

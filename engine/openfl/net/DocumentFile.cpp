@@ -63,6 +63,7 @@ std::optional<std::string> DocumentFile::write(const fs::path& path, const std::
         ::unlink(part.c_str());
         return failure(target, error);
     }
+    backend::syncFolder(target.parent_path());
     return std::nullopt;
 }
 
