@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "TestAudio.h"
 #include "backend/audio/PcmBuffer.h"
@@ -92,4 +94,28 @@ TEST(VorbisDecoder, TruncatedFileKeepsWhatSurvives) {
     const auto whole = backend::audio::PcmBuffer::decode(*decoder);
     EXPECT_EQ(whole->frames, decoder->totalFrames());
     EXPECT_EQ(whole->samples.size(), static_cast<std::size_t>(whole->frames * 2));
+}
+
+// A sound decoded whole whose data breaks off keeps its length, silent after the break, and says so once.
+TEST(VorbisDecoder, ADamagedSoundDecodedWholeKeepsItsLengthAndSaysWhereItStops) {
+    TempDir dir;
+    const auto ogg = testaudio::toneOgg(dir, "tone", 3.0, 48000);
+    std::vector<std::uint8_t> damaged = ogg;
+    damaged[ogg.size() * 7 / 10] ^= 0x5A;  // one bad byte late in the file; its last page is whole
+    const std::vector<std::uint8_t>& broken = damaged;
+    for (const auto* bytes : {&ogg, &broken}) {
+        auto decoder = VorbisDecoder::open(shared(*bytes));
+        ASSERT_TRUE(decoder);
+        testing::internal::CaptureStdout();
+        const auto whole = backend::audio::PcmBuffer::decode(*decoder);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(whole->frames, 3 * 48000);
+        if (bytes == &ogg) {
+            EXPECT_EQ(log, "");
+            continue;
+        }
+        EXPECT_NE(log.find("A sound stops at "), std::string::npos) << log;
+        EXPECT_NE(log.find(" s of its 3.00 s "), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    }
 }

@@ -1,5 +1,8 @@
 #include "backend/audio/PcmBuffer.h"
 
+#include "backend/audio/CutShort.h"
+#include "haxe/Log.h"
+
 namespace backend::audio {
 
 std::shared_ptr<const PcmBuffer> PcmBuffer::decode(VorbisDecoder& decoder) {
@@ -7,7 +10,8 @@ std::shared_ptr<const PcmBuffer> PcmBuffer::decode(VorbisDecoder& decoder) {
     buffer->sampleRate = decoder.sampleRate();
     buffer->frames = decoder.totalFrames();
     buffer->samples.assign(static_cast<std::size_t>(buffer->frames) * 2, 0.0f);
-    decoder.read(buffer->samples.data(), buffer->frames);
+    const std::int64_t decoded = decoder.read(buffer->samples.data(), buffer->frames);
+    if (decoded < buffer->frames) TRACE(cutShortLine("A sound", decoded, buffer->frames, buffer->sampleRate));
     return buffer;
 }
 

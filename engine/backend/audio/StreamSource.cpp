@@ -1,9 +1,9 @@
 #include "backend/audio/StreamSource.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
+#include "backend/audio/CutShort.h"
 #include "haxe/Log.h"
 
 namespace backend::audio {
@@ -15,12 +15,6 @@ constexpr std::int64_t kChunkFrames = 4096;
 constexpr std::int64_t kRingFrames = 65536;
 // Decoded before a start is handed to the mixer: enough for its first blocks at any rate.
 constexpr std::int64_t kPrimeFrames = 8192;
-
-std::string seconds(std::int64_t frames, int rate) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(frames) / rate);
-    return text;
-}
 
 }  // namespace
 
@@ -98,8 +92,7 @@ void StreamSource::breakOff() {
     silentToEnd_ = true;
     if (reportedBreak_) return;
     reportedBreak_ = true;
-    TRACE("A streamed sound stops at " + seconds(decodePosition_, sampleRate_) + " s of its " +
-          seconds(totalFrames_, sampleRate_) + " s (the file is cut short or damaged); the rest is silence");
+    TRACE(cutShortLine("A streamed sound", decodePosition_, totalFrames_, sampleRate_));
 }
 
 }  // namespace backend::audio
