@@ -7,9 +7,7 @@
 #include "HealthIcon.h"
 #include "flixel/addons/ui/FlxUIDropDownMenu.h"
 #include "flixel/sound/FlxSound.h"
-#include "lime/utils/AssetLibrary.h"
-#include "lime/utils/AssetManifest.h"
-#include "lime/utils/Assets.h"
+#include "support/Libraries.h"
 
 namespace {
 
@@ -186,12 +184,7 @@ TEST_F(ChartingPanelsTest, TheHoldStepperSetsTheSelectedNotesHoldAndResetEmpties
 // Song play starts without the character list, so the editor opened from it must too: only the singers
 // cannot be chosen then.
 TEST_F(ChartingPanelsTest, WithoutTheCharacterListTheEditorOpensAndKeepsTheSingers) {
-    auto manifest = lime::utils::AssetManifest::fromFile(std::filesystem::path(CORVANTA_GAME_DIR) /
-                                                         "manifest" / "default.json");
-    ASSERT_TRUE(manifest);
-    std::erase_if(manifest->assets,
-                  [](const auto& entry) { return entry.path.ends_with("data/characterList.txt"); });
-    lime::utils::Assets::registerLibrary("default", lime::utils::AssetLibrary::fromManifest(manifest));
+    ASSERT_TRUE(testsupport::registerDefaultLibraryWithout(CORVANTA_GAME_DIR, "data/characterList.txt"));
 
     ChartingState& editor = open(makeChart("Razozor", 150, {{}}));
     EXPECT_NE(editor.errorTxt->text().find("characterList"), std::string::npos) << editor.errorTxt->text();

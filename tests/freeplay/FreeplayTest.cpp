@@ -12,6 +12,7 @@
 #include "ScreensFixture.h"
 #include "StoryMenuState.h"
 #include "openfl/media/Sound.h"
+#include "support/Libraries.h"
 
 namespace {
 
@@ -67,6 +68,17 @@ TEST_F(FreeplayTest, LockedOrMissingWeeksAddNoRows) {
     const std::vector<std::string> expected = {"Tutorial", "Razozor", "Fresh",   "Dadbattle",
                                                "Pico",     "Philly",  "Blammed", "test"};
     EXPECT_EQ(names(*screen), expected);
+}
+
+TEST_F(FreeplayTest, WithoutTheSongListFileTheWeeksAreListedAndTheReasonShown) {
+    ASSERT_TRUE(testsupport::registerDefaultLibraryWithout(gameDir(), "data/freeplaySonglist.txt"));
+    auto screen = open();
+    std::vector<std::string> expected = kWeekSongs;
+    expected.push_back("test");
+    EXPECT_EQ(names(*screen), expected);
+    EXPECT_TRUE(screen->errorText->visible);
+    EXPECT_NE(screen->errorText->text().find("freeplaySonglist"), std::string::npos)
+        << screen->errorText->text();
 }
 
 TEST_F(FreeplayTest, WeekInstrumentalsAreCachedStillEncoded) {

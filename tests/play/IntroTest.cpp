@@ -9,10 +9,8 @@
 #include "DialogueBox.h"
 #include "PlayFixture.h"
 #include "flixel/FlxCamera.h"
-#include "lime/utils/AssetLibrary.h"
-#include "lime/utils/AssetManifest.h"
-#include "lime/utils/Assets.h"
 #include "openfl/utils/Assets.h"
+#include "support/Libraries.h"
 
 namespace {
 
@@ -53,12 +51,7 @@ protected:
 
     // The default library as generated, less the files whose path holds `name`.
     static void withoutDefaultAssets(const std::string& name) {
-        const std::filesystem::path game = CORVANTA_GAME_DIR;
-        auto manifest = lime::utils::AssetManifest::fromFile(game / "manifest" / "default.json");
-        ASSERT_TRUE(manifest);
-        std::erase_if(manifest->assets,
-                      [&](const auto& entry) { return entry.path.find(name) != std::string::npos; });
-        lime::utils::Assets::registerLibrary("default", lime::utils::AssetLibrary::fromManifest(manifest));
+        ASSERT_TRUE(testsupport::registerDefaultLibraryWithout(CORVANTA_GAME_DIR, name));
     }
 
     // After the explosion, the white fade, the flash back and the box; then the countdown.

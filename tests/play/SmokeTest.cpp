@@ -1,10 +1,6 @@
-#include <filesystem>
-
 #include "Note.h"
 #include "PlayFixture.h"
-#include "lime/utils/AssetLibrary.h"
-#include "lime/utils/AssetManifest.h"
-#include "lime/utils/Assets.h"
+#include "support/Libraries.h"
 
 namespace {
 
@@ -20,12 +16,7 @@ TEST_F(PlayFixture, ATutorialChartPlaysFromCountdownToSong) {
 
 // A mod or a broken install without the character list: the bar has no colours, the song still plays.
 TEST_F(PlayFixture, WithoutTheCharacterListTheSongPlaysUnderAColourlessBar) {
-    auto manifest = lime::utils::AssetManifest::fromFile(std::filesystem::path(CORVANTA_GAME_DIR) /
-                                                         "manifest" / "default.json");
-    ASSERT_TRUE(manifest);
-    std::erase_if(manifest->assets,
-                  [](const auto& entry) { return entry.path.ends_with("data/characterList.txt"); });
-    lime::utils::Assets::registerLibrary("default", lime::utils::AssetLibrary::fromManifest(manifest));
+    ASSERT_TRUE(testsupport::registerDefaultLibraryWithout(CORVANTA_GAME_DIR, "data/characterList.txt"));
 
     const auto screen = play(playtest::makeChart("Tutorial", 100, 1, {{true, {{2400, 0}}}}));
     ASSERT_TRUE(screen);
