@@ -9,6 +9,7 @@
 
 #include "flixel/FlxG.h"
 #include "haxe/Log.h"
+#include "openfl/display/BitmapData.h"
 #include "openfl/utils/Assets.h"
 
 namespace flixel::graphics::frames {
@@ -98,7 +99,10 @@ std::optional<FlxFrame> sparrowFrame(const pugi::xml_node& node, const FlxGraphi
             node.attribute("frameWidth") ? attribute(node, "frameWidth") : frame.shownWidth();
         const auto frameHeight =
             node.attribute("frameHeight") ? attribute(node, "frameHeight") : frame.shownHeight();
-        if (!frameX || !frameY || !frameWidth || !frameHeight || *frameWidth < 0 || *frameHeight < 0) {
+        // No frame is larger than the largest picture: sizes past it would overflow every scaling.
+        constexpr double largest = openfl::display::BitmapData::MAX_SIDE;
+        if (!frameX || !frameY || !frameWidth || !frameHeight || *frameWidth < 0 || *frameHeight < 0 ||
+            *frameWidth > largest || *frameHeight > largest) {
             logSkip(source, "frame \"" + name + "\" skipped: bad frameX, frameY, frameWidth or frameHeight");
             return std::nullopt;
         }
