@@ -52,13 +52,15 @@ double Alphabet::localRight(const flixel::FlxSprite& glyph) const {
     return glyph.x - flixel::FlxObject::x + glyph.width;
 }
 
+// The glyphs join the text together at the end, each placed in the text's own frame until then.
 void Alphabet::addText() {
     doSplitWords();
     double pen = 0;
+    std::vector<std::shared_ptr<flixel::FlxSprite>> glyphs;
     for (char32_t character : characters_) {
         if (character == U' ' || character == U'-') lastWasSpace = true;
         if (!AlphaCharacter::isLetter(character)) continue;
-        if (lastSprite) pen = localRight(*lastSprite);
+        if (lastSprite) pen = glyphs.empty() ? localRight(*lastSprite) : lastSprite->x + lastSprite->width;
         if (lastWasSpace) {
             pen += wordGap;
             lastWasSpace = false;
@@ -69,9 +71,10 @@ void Alphabet::addText() {
             glyph->createBold(letter);
         else
             glyph->createLetter(letter);
-        add(glyph);
+        glyphs.push_back(glyph);
         lastSprite = glyph;
     }
+    addAll(glyphs);
 }
 
 void Alphabet::startTypedText() {

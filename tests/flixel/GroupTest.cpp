@@ -190,3 +190,46 @@ TEST(Group, AddGivesBackTheMembersOwnType) {
     EXPECT_EQ(sprite->x, 3);
     EXPECT_EQ(group.members[0], sprite);
 }
+
+TEST(SpriteGroup, AddingSeveralAtOnceLeavesWhatAddingThemOneByOneLeaves) {
+    headless::HeadlessHost host(nullptr);
+    using Sprites = std::vector<std::shared_ptr<FlxSprite>>;
+    struct Case {
+        const char* what;
+        int maxSize;
+        bool emptySlot;          // the first member removed before the adding
+        std::vector<int> added;  // indexes into the sprites; -1 a null, 0 the member already there
+    };
+    const Case cases[] = {
+        {"new sprites after a member", 0, false, {1, 2, 3}},
+        {"into the empty slot first", 0, true, {1, 2, 3}},
+        {"nulls and repeats skipped", 0, false, {-1, 1, 1, 0, 2}},
+        {"no more than the group holds", 2, false, {1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto build = [&](bool atOnce) {
+            auto group = std::make_shared<flixel::FlxSpriteGroup>(100, 50);
+            group->group.maxSize = c.maxSize;
+            group->alpha = 0.5;
+            Sprites sprites;
+            for (int i = 0; i < 4; ++i) sprites.push_back(block(10.0 * i, 5.0 * i, 10, 10));
+            group->add(sprites[0]);
+            if (c.emptySlot) group->remove(sprites[0]);
+            Sprites added;
+            for (int index : c.added)
+                added.push_back(index < 0 ? nullptr : sprites[static_cast<std::size_t>(index)]);
+            if (atOnce) {
+                group->addAll(added);
+            } else {
+                for (const auto& sprite : added) group->add(sprite);
+            }
+            std::vector<std::vector<double>> slots;
+            for (const auto& member : group->members())
+                slots.push_back(member ? std::vector<double>{member->x, member->y, member->alpha}
+                                       : std::vector<double>{});
+            return std::make_pair(slots, std::make_pair(group->FlxObject::width, group->FlxObject::height));
+        };
+        EXPECT_EQ(build(true), build(false));
+    }
+}

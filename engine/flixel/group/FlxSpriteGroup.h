@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <memory>
 #include <type_traits>
+#include <unordered_set>
+#include <vector>
 
 #include "flixel/FlxG.h"
 #include "flixel/FlxSprite.h"
@@ -108,6 +110,24 @@ public:
     std::shared_ptr<U> add(std::shared_ptr<U> sprite) {
         add(Member(sprite));
         return sprite;
+    }
+    // Each sprite as add() takes it, with one membership set and one size refresh for the lot: a line of
+    // text adds a sprite a character, and checking each against every member made long lines quadratic.
+    void addAll(const std::vector<Member>& sprites) {
+        std::unordered_set<const T*> present;
+        for (const auto& member : group.members)
+            if (member) present.insert(member.get());
+        std::size_t firstFree = 0;
+        for (const auto& sprite : sprites) {
+            if (!sprite || !present.insert(sprite.get()).second) continue;
+            preAdd(*sprite);
+            while (firstFree < group.members.size() && group.members[firstFree]) ++firstFree;
+            if (firstFree < group.members.size())
+                group.members[firstFree] = sprite;
+            else if (group.maxSize <= 0 || group.length() < group.maxSize)
+                group.members.push_back(sprite);
+        }
+        refreshSize();
     }
     Member insert(int position, Member sprite) {
         if (!sprite || group.contains(sprite)) return sprite;
