@@ -15,6 +15,15 @@ using flixel::FlxG;
 
 class StoryRunTest : public ScreensFixture {
 protected:
+    // The story menu with the first two weeks open, and week 1 accepted on hard.
+    void startWeekOneOnHard() {
+        StoryMenuState::weekUnlocked = {true, true, false, false, false, false, false};
+        start<StoryMenuState>();
+        host->frames(1);
+        press(SDLK_DOWN);
+        press(SDLK_RIGHT);
+        press(SDLK_RETURN);
+    }
     // Song play is on screen, set up for the named song.
     bool playing(const std::string& song) {
         return waitFor([&] {
@@ -26,12 +35,7 @@ protected:
 
 // Each song of the run is ended as song play ends it when its music runs out, with a score of its own.
 TEST_F(StoryRunTest, AWeekChosenInTheStoryMenuPlaysItsSongsInOrderAndUnlocksTheNext) {
-    StoryMenuState::weekUnlocked = {true, true, false, false, false, false, false};
-    start<StoryMenuState>();
-    host->frames(1);
-    press(SDLK_DOWN);
-    press(SDLK_RIGHT);
-    press(SDLK_RETURN);
+    startWeekOneOnHard();
 
     std::vector<std::string> played;
     for (const char* song : {"Razozor", "Fresh", "Dadbattle"}) {
@@ -65,12 +69,7 @@ TEST_F(StoryRunTest, AWeekChosenInTheStoryMenuPlaysItsSongsInOrderAndUnlocksTheN
 
 TEST_F(StoryRunTest, ANextSongWhoseChartCannotBeReadEndsTheRunOnTheStoryMenuWithTheReason) {
     modFile("data/fresh/fresh-hard.json", "{\"song\": ");
-    StoryMenuState::weekUnlocked = {true, true, false, false, false, false, false};
-    start<StoryMenuState>();
-    host->frames(1);
-    press(SDLK_DOWN);
-    press(SDLK_RIGHT);
-    press(SDLK_RETURN);
+    startWeekOneOnHard();
     ASSERT_TRUE(playing("Razozor"));
     const auto play = current<PlayState>();
     play->songScore = 300;
