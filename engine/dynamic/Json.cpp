@@ -155,8 +155,9 @@ void appendNumber(std::string& out, double value) {
     if (form.find_first_of(".e") == std::string::npos) out += ".0";
 }
 
+// `depth` counts the arrays and records around `value`; no more levels than a read takes are written.
 void appendValue(std::string& out, const Dynamic& value, int depth) {
-    if (depth > Json::kMaxDepth)
+    if ((value.isArray() || value.isRecord()) && depth >= Json::kMaxDepth)
         throw std::runtime_error("Cannot write JSON nested deeper than " + std::to_string(Json::kMaxDepth) +
                                  " levels (does a record hold itself?)");
     switch (value.kind()) {

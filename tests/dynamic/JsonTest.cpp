@@ -100,6 +100,38 @@ TEST(JsonWriting, RoundTripKeepsIntAndFloatApart) {
     EXPECT_TRUE(std::signbit(again["c"].toFloat()));
 }
 
+namespace {
+
+// `levels` arrays, one inside the other, the innermost holding `inside` (nothing when null).
+Dynamic nested(int levels, const Dynamic& inside) {
+    Dynamic value = inside.isNull() ? Dynamic::array() : Dynamic::array({inside});
+    for (int level = 1; level < levels; ++level) value = Dynamic::array({value});
+    return value;
+}
+
+}  // namespace
+
+TEST(JsonWriting, WritesAsDeepAsItReadsAndNoDeeper) {
+    struct Case {
+        int levels;
+        Dynamic inside;
+        bool written;
+    } const cases[] = {
+        {Json::kMaxDepth, Dynamic(), true},
+        {Json::kMaxDepth, 1, true},
+        {Json::kMaxDepth + 1, Dynamic(), false},
+        {Json::kMaxDepth + 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        const Dynamic value = nested(c.levels, c.inside);
+        if (c.written)
+            EXPECT_NO_THROW(Json::parse(Json::stringify(value))) << c.levels;
+        else
+            EXPECT_THROW(Json::stringify(value), std::runtime_error)
+                << c.levels << ": it would not read back";
+    }
+}
+
 TEST(JsonWriting, BytesThatAreNoUtf8AreReplacedSoTheTextReadsBack) {
     const std::string written =
         Json::stringify(Dynamic(std::string("a\xff"

@@ -167,6 +167,22 @@ TEST_F(FlxSaveTest, AFailedFlushKeepsTheRecordAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(unbound.flush());
 }
 
+TEST_F(FlxSaveTest, ARecordTooDeepToReadBackIsNotWrittenOverTheSlot) {
+    FlxSave save;
+    save.bind("zembra", "velloquin42");
+    save.data.set("fps", true);
+    ASSERT_TRUE(save.flush());
+    Dynamic deep = Dynamic::array();
+    for (int level = 1; level < haxe::Json::kMaxDepth; ++level) deep = Dynamic::array({deep});
+    save.data.set("deep", deep);  // with the slot's own record, one level more than a read takes
+    EXPECT_FALSE(save.flush());
+    EXPECT_EQ(readFile(slotFolder / "zembra.json"), R"({"fps":true})");
+    FlxSave::forgetAllSlots();
+    FlxSave again;
+    again.bind("zembra", "velloquin42");
+    EXPECT_TRUE(again.data["fps"].toBool()) << "the slot read back whole";
+}
+
 TEST_F(FlxSaveTest, BindingRemovesOnlyThisSlotsTemporariesLeftByAFlushCutShort) {
     root.write("brevik/Corvanta/velloquin42/zembra.json", "{\"fps\":true}");
     for (const char* name : {"zembra.json.tmp-Ab12Cd", "zembra.json.tmp-zzzzzz"})
