@@ -12,9 +12,11 @@ struct TaskQueue {
     std::deque<std::function<void()>> tasks;
 };
 
+// Never freed: a worker finishing a load may still hand its result over while the process ends, after
+// the exit handlers would have destroyed a static queue.
 TaskQueue& queue() {
-    static TaskQueue instance;
-    return instance;
+    static TaskQueue* const instance = new TaskQueue();
+    return *instance;
 }
 
 }  // namespace
