@@ -1,7 +1,5 @@
 #include "FreeplayState.h"
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -14,6 +12,7 @@
 #include "NGio.h"
 #include "Paths.h"
 #include "PlayState.h"
+#include "ScoreCountUp.h"
 #include "Song.h"
 #include "StoryMenuState.h"
 #include "flixel/FlxG.h"
@@ -200,12 +199,7 @@ void FreeplayState::update(double elapsed) {
     const auto& music = FlxG::sound.music;
     if (music && music->volume < 0.7) music->volume += 0.5 * FlxG::elapsed;
 
-    // In double: between a hostile saved score and the one shown the gap can be wider than an int.
-    const double target = intendedScore;
-    const double next = std::floor(lerpScore + (target - lerpScore) * 0.4);
-    lerpScore = std::abs(next - target) <= 10
-                    ? intendedScore
-                    : static_cast<int>(std::clamp(next, double{INT_MIN}, double{INT_MAX}));
+    lerpScore = ScoreCountUp::next(lerpScore, intendedScore, 0.4);
     scoreText->setText("PERSONAL BEST:" + std::to_string(lerpScore));
 
     takeInput();

@@ -1,7 +1,6 @@
 #include "StoryMenuState.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -12,6 +11,7 @@
 #include "MainMenuState.h"
 #include "Paths.h"
 #include "PlayState.h"
+#include "ScoreCountUp.h"
 #include "Song.h"
 #include "flixel/FlxG.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
@@ -222,12 +222,7 @@ void StoryMenuState::addTrackList() {
 }
 
 void StoryMenuState::update(double elapsed) {
-    // In double: between a hostile saved score and the one shown the gap can be wider than an int.
-    const double target = intendedScore;
-    const double next = std::floor(lerpScore + (target - lerpScore) * 0.5);
-    lerpScore = std::abs(next - target) <= 10
-                    ? intendedScore
-                    : static_cast<int>(std::clamp(next, double{INT_MIN}, double{INT_MAX}));
+    lerpScore = ScoreCountUp::next(lerpScore, intendedScore, 0.5);
     scoreText->setText("WEEK SCORE:" + std::to_string(lerpScore));
 
     txtWeekTitle->setText(toUpperCase(weekNames[curWeek]));

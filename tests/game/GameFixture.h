@@ -8,6 +8,8 @@
 #include <string>
 
 #include "GameStatics.h"
+#include "ManifestResources.h"
+#include "dynamic/Dynamic.h"
 #include "flixel/FlxG.h"
 #include "flixel/util/FlxSave.h"
 #include "lime/utils/Assets.h"
@@ -37,6 +39,15 @@ protected:
     }
 
     testsupport::TempFolder folder;
+
+    // The start-up configuration that roots the game at the generated game folder.
+    static haxe::Dynamic gameFolderConfig() {
+        haxe::Dynamic config = haxe::Dynamic::record();
+        config.set("rootPath", std::string(CORVANTA_GAME_DIR) + "/");
+        return config;
+    }
+    // The library manifests of the generated game folder, known by name as the start-up reads them.
+    static void useGameFolderManifests() { ManifestResources::init(gameFolderConfig()); }
 
 private:
     static std::string typeOf(const std::string& file) {

@@ -20,9 +20,7 @@ namespace fs = std::filesystem;
 class GeneratedChartsTest : public GameFixture {
 protected:
     GeneratedChartsTest() {
-        haxe::Dynamic config = haxe::Dynamic::record();
-        config.set("rootPath", std::string(CORVANTA_GAME_DIR) + "/");
-        ManifestResources::init(config);
+        useGameFolderManifests();
         for (const char* name : {"default", "songs"}) {
             const auto manifest =
                 lime::utils::AssetManifest::fromFile(lime::utils::Assets::libraryPaths[name]);

@@ -22,9 +22,7 @@ struct Screen : MusicBeatState {};
 class LevelSwitchTest : public GameFixture {
 protected:
     LevelSwitchTest() {
-        haxe::Dynamic config = haxe::Dynamic::record();
-        config.set("rootPath", std::string(CORVANTA_GAME_DIR) + "/");
-        ManifestResources::init(config);
+        useGameFolderManifests();
         PlayState::SONG =
             Song::parseJSONshit(R"({"song":{"song":"Tutorial","notes":[],"needsVoices":true}})");
     }

@@ -7,9 +7,9 @@
 #include "Conductor.h"
 #include "GameFixture.h"
 #include "Main.h"
-#include "PlayerSettings.h"
 #include "MusicBeatState.h"
 #include "MusicBeatSubstate.h"
+#include "PlayerSettings.h"
 #include "headless/HeadlessHost.h"
 #include "openfl/Lib.h"
 

@@ -42,12 +42,6 @@ protected:
         }
         return Main::current();
     }
-
-    static haxe::Dynamic gameFolderConfig() {
-        haxe::Dynamic config = haxe::Dynamic::record();
-        config.set("rootPath", std::string(CORVANTA_GAME_DIR) + "/");
-        return config;
-    }
 };
 
 TEST_F(StartUpTest, TheLogicalSizeFitsTheWindowAtTheZoomOfItsShorterSide) {

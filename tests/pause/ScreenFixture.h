@@ -53,9 +53,7 @@ struct UnderScreen : MusicBeatState {
 class ScreenFixture : public GameFixture {
 protected:
     ScreenFixture() {
-        haxe::Dynamic config = haxe::Dynamic::record();
-        config.set("rootPath", std::string(CORVANTA_GAME_DIR) + "/");
-        ManifestResources::init(config);
+        useGameFolderManifests();
         PlayerSettings::init();
     }
     ~ScreenFixture() override { PlayerSettings::reset(); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,23 @@ public:
         if (maxSize > 0 && length() >= maxSize) return object;
         members.push_back(object);
         return object;
+    }
+    // Each object as add() takes it, with one membership set for the lot, so adding many stays linear.
+    // `joining` sees each object that is not null and not a member yet, before its slot is looked for.
+    void addAll(const std::vector<Member>& objects, const std::function<void(T&)>& joining = nullptr) {
+        std::unordered_set<const T*> present;
+        for (const auto& member : members)
+            if (member) present.insert(member.get());
+        std::size_t firstFree = 0;
+        for (const auto& object : objects) {
+            if (!object || !present.insert(object.get()).second) continue;
+            if (joining) joining(*object);
+            while (firstFree < members.size() && members[firstFree]) ++firstFree;
+            if (firstFree < members.size())
+                members[firstFree] = object;
+            else if (maxSize <= 0 || length() < maxSize)
+                members.push_back(object);
+        }
     }
     // The same, giving back the object's own type (auto sprite = add(std::make_shared<FlxSprite>())).
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <memory>
 #include <type_traits>
-#include <unordered_set>
 #include <vector>
 
 #include "flixel/FlxG.h"
@@ -111,22 +110,10 @@ public:
         add(Member(sprite));
         return sprite;
     }
-    // Each sprite as add() takes it, with one membership set and one size refresh for the lot: a line of
-    // text adds a sprite a character, and checking each against every member made long lines quadratic.
+    // Each sprite as add() takes it, with one size refresh for the lot: a line of text adds a sprite a
+    // character, and checking each against every member made long lines quadratic.
     void addAll(const std::vector<Member>& sprites) {
-        std::unordered_set<const T*> present;
-        for (const auto& member : group.members)
-            if (member) present.insert(member.get());
-        std::size_t firstFree = 0;
-        for (const auto& sprite : sprites) {
-            if (!sprite || !present.insert(sprite.get()).second) continue;
-            preAdd(*sprite);
-            while (firstFree < group.members.size() && group.members[firstFree]) ++firstFree;
-            if (firstFree < group.members.size())
-                group.members[firstFree] = sprite;
-            else if (group.maxSize <= 0 || group.length() < group.maxSize)
-                group.members.push_back(sprite);
-        }
+        group.addAll(sprites, [this](T& sprite) { preAdd(sprite); });
         refreshSize();
     }
     Member insert(int position, Member sprite) {

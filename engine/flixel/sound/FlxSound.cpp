@@ -61,7 +61,7 @@ std::shared_ptr<FlxSound> FlxSound::play(bool forceRestart, double startTime, st
 }
 
 void FlxSound::startAt(double ms) {
-    position_ = std::isnan(ms) ? 0.0 : std::clamp(ms, 0.0, length_);
+    position_ = withinLength(ms);
     state_ = State::Playing;
     if (!channel_) return;
     channel_->moveTo(position_ * channel_->sampleRate() / 1000.0);
@@ -125,13 +125,17 @@ FlxSound::Time& FlxSound::Time::operator=(double ms) {
     return *this;
 }
 
+double FlxSound::withinLength(double ms) const {
+    return std::isnan(ms) ? 0.0 : std::clamp(ms, 0.0, length_);
+}
+
 double FlxSound::readTime() const {
     return timeOverride ? *timeOverride : position_;
 }
 
 void FlxSound::writeTime(double ms) {
     if (destroyed_) return;
-    position_ = std::isnan(ms) ? 0.0 : std::clamp(ms, 0.0, length_);
+    position_ = withinLength(ms);
     if (state_ == State::Stopped) state_ = State::Paused;  // the next play() goes on from here
     if (channel_) channel_->moveTo(position_ * channel_->sampleRate() / 1000.0);
 }

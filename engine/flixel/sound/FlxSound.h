@@ -102,6 +102,8 @@ private:
     std::shared_ptr<FlxSound> self();
     double readTime() const;
     void writeTime(double ms);
+    // A written time within the sound: NaN starts over, the rest stops at the ends.
+    double withinLength(double ms) const;
     void startAt(double ms);
     void reachEnd();
     void wrapAround(unsigned wraps);
