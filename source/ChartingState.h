@@ -109,7 +109,7 @@ public:
     void updateGrid();
     void changeSection(int sec = 0, bool updateMusic = true);
     void addSection(int lengthInSteps = 16);
-    void loadSong(const std::string& daSong);
+    void loadSong(const std::string& songName);
     void updateHeads();
     haxe::Dynamic getNotes() const;
 

@@ -68,12 +68,12 @@ void ChartingState::changeNoteSustain(double value) {
 void ChartingState::copySection(int sectionNum) {
     // The same section copied onto itself would never end; nothing is copied.
     if (sectionNum == 0) return;
-    const int daSec = std::max(curSection, sectionNum);
-    const haxe::Dynamic target = section(daSec);
-    const haxe::Dynamic source = section(daSec - sectionNum);
+    const int targetSection = std::max(curSection, sectionNum);
+    const haxe::Dynamic target = section(targetSection);
+    const haxe::Dynamic source = section(targetSection - sectionNum);
     if (target.isNull() || source.isNull()) {
-        TRACE("no section " + std::to_string(daSec - sectionNum) + " to copy into section " +
-              std::to_string(daSec));
+        TRACE("no section " + std::to_string(targetSection - sectionNum) + " to copy into section " +
+              std::to_string(targetSection));
         return;
     }
     const double shift =

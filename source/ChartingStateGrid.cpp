@@ -202,9 +202,9 @@ void ChartingState::addSection(int lengthInSteps) {
     _song["notes"].push(sec);
 }
 
-void ChartingState::loadSong(const std::string& daSong) {
+void ChartingState::loadSong(const std::string& songName) {
     if (FlxG::sound.music) FlxG::sound.music->stop();
-    FlxG::sound.playMusic(Paths::inst(daSong), 0.6);
+    FlxG::sound.playMusic(Paths::inst(songName), 0.6);
 
     // The old vocals would play on under the new ones.
     if (vocals) {
@@ -213,7 +213,7 @@ void ChartingState::loadSong(const std::string& daSong) {
         vocals->destroy();
     }
     vocals = std::make_shared<flixel::sound::FlxSound>();
-    vocals->loadEmbedded(Paths::voices(daSong));
+    vocals->loadEmbedded(Paths::voices(songName));
     FlxG::sound.list.add(vocals);
 
     pauseTracks();

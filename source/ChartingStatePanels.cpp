@@ -65,8 +65,8 @@ std::vector<std::string> ChartingState::characterChoices() {
 }
 
 void ChartingState::addSongUI() {
-    auto tab_group_song = std::make_shared<FlxUI>(nullptr, UI_box);
-    tab_group_song->name = "Song";
+    auto songTab = std::make_shared<FlxUI>(nullptr, UI_box);
+    songTab->name = "Song";
 
     typingShit =
         std::make_shared<flixel::addons::ui::FlxUIInputText>(10, 10, 70, _song["song"].toString(), 8);
@@ -121,20 +121,20 @@ void ChartingState::addSongUI() {
         });
     player2DropDown->setSelectedLabel(_song["player2"].toString());
 
-    tab_group_song->add(typingShit);
-    tab_group_song->add(resetButton);
-    tab_group_song->add(check_voices);
-    tab_group_song->add(check_mute_inst);
-    tab_group_song->add(saveButton);
-    tab_group_song->add(reloadSong);
-    tab_group_song->add(reloadSongJson);
-    tab_group_song->add(loadAutosaveButton);
-    tab_group_song->add(stepperBPM);
-    tab_group_song->add(stepperSpeed);
-    tab_group_song->add(player1DropDown);
-    tab_group_song->add(player2DropDown);
+    songTab->add(typingShit);
+    songTab->add(resetButton);
+    songTab->add(check_voices);
+    songTab->add(check_mute_inst);
+    songTab->add(saveButton);
+    songTab->add(reloadSong);
+    songTab->add(reloadSongJson);
+    songTab->add(loadAutosaveButton);
+    songTab->add(stepperBPM);
+    songTab->add(stepperSpeed);
+    songTab->add(player1DropDown);
+    songTab->add(player2DropDown);
 
-    UI_box->addGroup(tab_group_song);
+    UI_box->addGroup(songTab);
     UI_box->scrollFactor.set(0, 0);
     FlxG::camera->follow(strumLine);
 }

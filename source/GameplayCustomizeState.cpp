@@ -104,19 +104,19 @@ void GameplayCustomizeState::placeRating() {
 
 void GameplayCustomizeState::generateStaticArrows(int player) {
     for (int i = 0; i < 4; ++i) {
-        auto babyArrow = std::make_shared<FlxSprite>(0, strumLine->y);
-        Note::loadReceptorGraphics(*babyArrow, i, "shared");
-        babyArrow->x += Note::swagWidth * i;
+        auto receptor = std::make_shared<FlxSprite>(0, strumLine->y);
+        Note::loadReceptorGraphics(*receptor, i, "shared");
+        receptor->x += Note::swagWidth * i;
 
-        babyArrow->updateHitbox();
-        babyArrow->scrollFactor.set(0, 0);
-        babyArrow->ID = i;
-        if (player == 1) playerStrums->add(babyArrow);
+        receptor->updateHitbox();
+        receptor->scrollFactor.set(0, 0);
+        receptor->ID = i;
+        if (player == 1) playerStrums->add(receptor);
 
-        babyArrow->animation.play("static");
-        babyArrow->x += 50;
-        babyArrow->x += FlxG::width / 2.0 * player;
-        strumLineNotes->add(babyArrow);
+        receptor->animation.play("static");
+        receptor->x += 50;
+        receptor->x += FlxG::width / 2.0 * player;
+        strumLineNotes->add(receptor);
     }
 }
 

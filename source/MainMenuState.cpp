@@ -130,8 +130,8 @@ void MainMenuState::takeInput() {
     if (controls().ACCEPT()) acceptSelection();
 }
 
-void MainMenuState::changeItem(int huh) {
-    curSelected += huh;
+void MainMenuState::changeItem(int change) {
+    curSelected += change;
     if (curSelected >= menuItems->length()) curSelected = 0;
     if (curSelected < 0) curSelected = menuItems->length() - 1;
     for (const auto& item : menuItems->members) {

@@ -31,7 +31,7 @@ public:
 
     void create() override;
     void update(double elapsed) override;
-    void changeItem(int huh = 0);
+    void changeItem(int change = 0);
 
     // The application's version text ("null" when the metadata holds none).
     static std::string versionText();

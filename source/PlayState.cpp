@@ -372,7 +372,7 @@ void PlayState::buildHud() {
         item->setCameras(hud);
 }
 
-void PlayState::startIntro(const std::shared_ptr<DialogueBox>& doof) {
+void PlayState::startIntro(const std::shared_ptr<DialogueBox>& dialogueBox) {
     if (!isStoryMode) {
         startCountdown();
         return;
@@ -384,9 +384,9 @@ void PlayState::startIntro(const std::shared_ptr<DialogueBox>& doof) {
         thunderIntro();
     } else if (song == "roses") {
         FlxG::sound.play(Paths::sound("ANGRY"));
-        schoolIntro(doof);
+        schoolIntro(dialogueBox);
     } else if (song == "senpai" || song == "thorns") {
-        schoolIntro(doof);
+        schoolIntro(dialogueBox);
     } else {
         startCountdown();
     }

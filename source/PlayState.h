@@ -262,7 +262,7 @@ private:
     void placeStageCharacters();
     void setUpCameraFollow(const flixel::math::FlxPoint& camPos);
     void buildHud();
-    void startIntro(const std::shared_ptr<DialogueBox>& doof);
+    void startIntro(const std::shared_ptr<DialogueBox>& dialogueBox);
     void storyIntro(std::uint32_t coverColor, int coverScale, const std::string& sound,
                     std::function<void(PlayState&)> aimCamera);
     void lightsOnIntro();

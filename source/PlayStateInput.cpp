@@ -82,10 +82,10 @@ void PlayState::judgePresses(const Lanes& pressed) {
 
     std::vector<std::shared_ptr<Note>> possibleNotes;
     std::vector<int> ignoreList;
-    notes->forEachAlive([&](const std::shared_ptr<Note>& daNote) {
-        if (daNote->canBeHit && daNote->mustPress && !daNote->tooLate && !daNote->wasGoodHit) {
-            possibleNotes.push_back(daNote);
-            ignoreList.push_back(daNote->noteData);
+    notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
+        if (note->canBeHit && note->mustPress && !note->tooLate && !note->wasGoodHit) {
+            possibleNotes.push_back(note);
+            ignoreList.push_back(note->noteData);
         }
     });
     sortByTime(possibleNotes);
@@ -99,9 +99,9 @@ void PlayState::judgePresses(const Lanes& pressed) {
         noteCheck(inLane(pressed, first->noteData), first);
     } else if (first->strumTime == possibleNotes[1]->strumTime) {
         // A chord: every pressed lane of it is hit; a wrong press counts only when no lane of it was pressed.
-        for (const auto& coolNote : possibleNotes) {
-            if (inLane(pressed, coolNote->noteData)) {
-                goodNoteHit(coolNote);
+        for (const auto& candidate : possibleNotes) {
+            if (inLane(pressed, candidate->noteData)) {
+                goodNoteHit(candidate);
                 continue;
             }
             const bool chordPressed = std::any_of(ignoreList.begin(), ignoreList.end(),
@@ -111,14 +111,14 @@ void PlayState::judgePresses(const Lanes& pressed) {
     } else if (first->noteData == possibleNotes[1]->noteData) {
         noteCheck(inLane(pressed, first->noteData), first);
     } else {
-        for (const auto& coolNote : possibleNotes) noteCheck(inLane(pressed, coolNote->noteData), coolNote);
+        for (const auto& candidate : possibleNotes) noteCheck(inLane(pressed, candidate->noteData), candidate);
     }
 }
 
 void PlayState::judgeHolds(const Lanes& held) {
-    notes->forEachAlive([&](const std::shared_ptr<Note>& daNote) {
-        if (daNote->canBeHit && daNote->mustPress && daNote->isSustainNote && inLane(held, daNote->noteData))
-            goodNoteHit(daNote);
+    notes->forEachAlive([&](const std::shared_ptr<Note>& note) {
+        if (note->canBeHit && note->mustPress && note->isSustainNote && inLane(held, note->noteData))
+            goodNoteHit(note);
     });
 }
 
@@ -214,25 +214,25 @@ void PlayState::showRatingSprites(const Rating& rating) {
     // There are pictures for 0 to 9 only: a combo of a thousand or more shows its last three digits.
     const int digits[3] = {(combo / 100) % 10, (combo % 100) / 10, combo % 10};
     for (int k = 0; k < 3; ++k) {
-        const auto numScore = std::make_shared<FlxSprite>();
-        numScore->loadGraphic(Paths::image(prefix + "num" + std::to_string(digits[k]) + suffix));
-        numScore->screenCenter();
-        numScore->x = anchor + 43 * k - 90;
-        numScore->y += 80;
+        const auto digitSprite = std::make_shared<FlxSprite>();
+        digitSprite->loadGraphic(Paths::image(prefix + "num" + std::to_string(digits[k]) + suffix));
+        digitSprite->screenCenter();
+        digitSprite->x = anchor + 43 * k - 90;
+        digitSprite->y += 80;
         if (pixel) {
-            numScore->setGraphicSize(static_cast<int>(numScore->width * daPixelZoom));
+            digitSprite->setGraphicSize(static_cast<int>(digitSprite->width * daPixelZoom));
         } else {
-            numScore->antialiasing = true;
-            numScore->setGraphicSize(static_cast<int>(numScore->width * 0.5));
+            digitSprite->antialiasing = true;
+            digitSprite->setGraphicSize(static_cast<int>(digitSprite->width * 0.5));
         }
-        numScore->updateHitbox();
-        numScore->acceleration.y = FlxG::random.int_(200, 300);
-        numScore->velocity.y -= FlxG::random.int_(140, 160);
-        numScore->velocity.x = FlxG::random.float_(-5, 5);
-        if (combo >= 10 || combo == 0) add(numScore);
-        FlxTween::tween(numScore, {{"alpha", 0}}, 0.2,
+        digitSprite->updateHitbox();
+        digitSprite->acceleration.y = FlxG::random.int_(200, 300);
+        digitSprite->velocity.y -= FlxG::random.int_(140, 160);
+        digitSprite->velocity.x = FlxG::random.float_(-5, 5);
+        if (combo >= 10 || combo == 0) add(digitSprite);
+        FlxTween::tween(digitSprite, {{"alpha", 0}}, 0.2,
                         TweenSettings::of(nullptr, Conductor::crochet * 0.002,
-                                          [numScore](flixel::tweens::FlxTween&) { numScore->destroy(); }));
+                                          [digitSprite](flixel::tweens::FlxTween&) { digitSprite->destroy(); }));
     }
 
     FlxTween::tween(

@@ -73,12 +73,12 @@ void PlayState::senpaiExplodes(const std::shared_ptr<FlxSprite>& senpaiEvil,
     add(senpaiEvil);
     senpaiEvil->alpha = 0;
     const auto screen = weakSelf();
-    std::make_shared<FlxTimer>()->start(kFadeStepSeconds, [=](FlxTimer& swagTimer) {
+    std::make_shared<FlxTimer>()->start(kFadeStepSeconds, [=](FlxTimer& fadeTimer) {
         const auto self = screen.lock();
         if (!self) return;
         senpaiEvil->alpha += kFadeStep;
         if (senpaiEvil->alpha < 1) {
-            swagTimer.reset();
+            fadeTimer.reset();
             return;
         }
         senpaiEvil->animation.play("idle");

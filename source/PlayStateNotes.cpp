@@ -158,41 +158,41 @@ void PlayState::generateStaticArrows(int player) {
 }
 
 std::shared_ptr<FlxSprite> PlayState::buildReceptor(int lane, int player) {
-    const auto babyArrow = std::make_shared<FlxSprite>(0, strumLine->y);
+    const auto receptor = std::make_shared<FlxSprite>(0, strumLine->y);
     if (pixelStage()) {
-        babyArrow->loadGraphic(Paths::image("weeb/pixelUI/arrows-pixels"), true, 17, 17);
-        babyArrow->animation.add("green", {6});
-        babyArrow->animation.add("red", {7});
-        babyArrow->animation.add("blue", {5});
-        babyArrow->animation.add("purplel", {4});
-        babyArrow->setGraphicSize(static_cast<int>(babyArrow->width * daPixelZoom));
-        babyArrow->updateHitbox();
-        babyArrow->antialiasing = false;
-        babyArrow->animation.add("static", {lane});
-        babyArrow->animation.add("pressed", {4 + lane, 8 + lane}, 12, false);
-        babyArrow->animation.add("confirm", {12 + lane, 16 + lane}, 24, false);
+        receptor->loadGraphic(Paths::image("weeb/pixelUI/arrows-pixels"), true, 17, 17);
+        receptor->animation.add("green", {6});
+        receptor->animation.add("red", {7});
+        receptor->animation.add("blue", {5});
+        receptor->animation.add("purplel", {4});
+        receptor->setGraphicSize(static_cast<int>(receptor->width * daPixelZoom));
+        receptor->updateHitbox();
+        receptor->antialiasing = false;
+        receptor->animation.add("static", {lane});
+        receptor->animation.add("pressed", {4 + lane, 8 + lane}, 12, false);
+        receptor->animation.add("confirm", {12 + lane, 16 + lane}, 24, false);
     } else {
-        Note::loadReceptorGraphics(*babyArrow, lane);
+        Note::loadReceptorGraphics(*receptor, lane);
     }
-    babyArrow->x += Note::swagWidth * lane;
-    babyArrow->updateHitbox();
-    babyArrow->scrollFactor.set(0, 0);
+    receptor->x += Note::swagWidth * lane;
+    receptor->updateHitbox();
+    receptor->scrollFactor.set(0, 0);
 
     const bool weekOpener =
         std::find(kWeekOpeners.begin(), kWeekOpeners.end(), curSong) != kWeekOpeners.end();
     if (!(isStoryMode && !weekOpener)) {
-        babyArrow->y -= 20;
-        babyArrow->alpha = 0;
-        FlxTween::tween(babyArrow, {{"y", babyArrow->y + 20}, {"alpha", 1}}, 1,
+        receptor->y -= 20;
+        receptor->alpha = 0;
+        FlxTween::tween(receptor, {{"y", receptor->y + 20}, {"alpha", 1}}, 1,
                         TweenSettings::of(FlxEase::smoothStepInOut, 0.5 + 0.2 * lane));
     }
 
-    babyArrow->ID = lane;
-    (player == 1 ? playerStrums : player2Strums)->add(babyArrow);
-    babyArrow->animation.play("static");
-    babyArrow->x += 50;
-    babyArrow->x += FlxG::width / 2.0 * player;
-    return babyArrow;
+    receptor->ID = lane;
+    (player == 1 ? playerStrums : player2Strums)->add(receptor);
+    receptor->animation.play("static");
+    receptor->x += 50;
+    receptor->x += FlxG::width / 2.0 * player;
+    return receptor;
 }
 
 void PlayState::sustain2(int strum, const std::shared_ptr<FlxSprite>& spr,
@@ -231,24 +231,24 @@ void PlayState::spawnNextNote() {
 }
 
 void PlayState::updateNotes() {
-    notes->forEachAlive([this](const std::shared_ptr<Note>& daNote) {
-        if (ModCharts::stickNotes) stickToReceptor(*daNote);
+    notes->forEachAlive([this](const std::shared_ptr<Note>& note) {
+        if (ModCharts::stickNotes) stickToReceptor(*note);
 
-        if (daNote->y > FlxG::height) {
-            daNote->active = false;
-            daNote->visible = false;
+        if (note->y > FlxG::height) {
+            note->active = false;
+            note->visible = false;
         } else {
-            daNote->visible = daNote->mustPress ? ModCharts::bfNotesVisible : ModCharts::dadNotesVisible;
-            daNote->active = true;
+            note->visible = note->mustPress ? ModCharts::bfNotesVisible : ModCharts::dadNotesVisible;
+            note->active = true;
         }
 
         const double speed = flixel::math::FlxMath::roundDecimal(SONG["speed"].toFloat(), 2);
-        daNote->y = strumLine->y - (Conductor::songPosition - daNote->strumTime) * (0.45 * speed);
-        clipHold(*daNote);
+        note->y = strumLine->y - (Conductor::songPosition - note->strumTime) * (0.45 * speed);
+        clipHold(*note);
 
-        if (!daNote->mustPress && daNote->wasGoodHit) opponentPlays(daNote);
+        if (!note->mustPress && note->wasGoodHit) opponentPlays(note);
         refreshOpponentReceptors();
-        if (daNote->y < -daNote->height) noteLeftScreen(daNote);
+        if (note->y < -note->height) noteLeftScreen(note);
     });
 }
 
@@ -279,23 +279,23 @@ void PlayState::clipHold(Note& note) const {
     note.clipRect = flixel::math::FlxRect(0, cut, note.width * 2, note.height * 2 - cut);
 }
 
-void PlayState::opponentPlays(const std::shared_ptr<Note>& daNote) {
+void PlayState::opponentPlays(const std::shared_ptr<Note>& note) {
     if (SONG["song"].toString() != "Tutorial") camZooming = true;
 
     const haxe::Dynamic section = SONG["notes"][static_cast<int>(std::floor(curStep / 16.0))];
     const std::string suffix = section["altAnim"].toBool() ? "-alt" : "";
-    const int lane = std::abs(daNote->noteData);
+    const int lane = std::abs(note->noteData);
     if (isLane(lane)) dad->playAnim(singAnimation(lane, suffix), true);
 
     player2Strums->forEach([&](const std::shared_ptr<FlxSprite>& spr) {
         if (spr->ID != lane) return;
         spr->animation.play("confirm");
-        sustain2(spr->ID, spr, daNote);
+        sustain2(spr->ID, spr, note);
     });
 
     dad->holdTimer = 0;
     if (SONG["needsVoices"].toBool()) vocals->volume = 1;
-    removeNote(daNote);
+    removeNote(note);
 }
 
 void PlayState::refreshOpponentReceptors() {
@@ -314,16 +314,16 @@ void PlayState::centerReceptorOffsets(FlxSprite& receptor) {
     }
 }
 
-void PlayState::noteLeftScreen(const std::shared_ptr<Note>& daNote) {
-    if (daNote->tooLate || !daNote->wasGoodHit) {
+void PlayState::noteLeftScreen(const std::shared_ptr<Note>& note) {
+    if (note->tooLate || !note->wasGoodHit) {
         health -= 0.0475;
         vocals->volume = 0;
-        missEffects(daNote->noteData);
+        missEffects(note->noteData);
         songNotesMissed += 1;
     }
-    daNote->active = false;
-    daNote->visible = false;
-    removeNote(daNote);
+    note->active = false;
+    note->visible = false;
+    removeNote(note);
 }
 
 // The sound, the stun, the miss pose and the shake of a miss.

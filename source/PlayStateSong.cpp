@@ -81,9 +81,9 @@ void PlayState::startCountdown() {
     startTimer = std::make_shared<FlxTimer>();
     startTimer->start(
         Conductor::crochet / 1000,
-        [screen, swagCounter = std::make_shared<int>(0)](FlxTimer&) {
-            if (const auto self = screen.lock()) self->countdownTick(*swagCounter);
-            ++*swagCounter;
+        [screen, countdownStep = std::make_shared<int>(0)](FlxTimer&) {
+            if (const auto self = screen.lock()) self->countdownTick(*countdownStep);
+            ++*countdownStep;
         },
         5);
 }

@@ -209,18 +209,18 @@ void PlayState::buildSchoolStage() {
     add(bgSky);
 
     // Every layer is placed from one horizontal offset.
-    const double repositionShit = -200;
-    const auto bgSchool = makeProp("weeb/weebSchool", repositionShit, 0);
+    const double schoolShiftX = -200;
+    const auto bgSchool = makeProp("weeb/weebSchool", schoolShiftX, 0);
     bgSchool->scrollFactor.set(0.6, 0.9);
     add(bgSchool);
 
-    const auto bgStreet = makeProp("weeb/weebStreet", repositionShit, 0, 0.95);
+    const auto bgStreet = makeProp("weeb/weebStreet", schoolShiftX, 0, 0.95);
     add(bgStreet);
 
-    const auto fgTrees = makeProp("weeb/weebTreesBack", repositionShit + 170, 130, 0.9);
+    const auto fgTrees = makeProp("weeb/weebTreesBack", schoolShiftX + 170, 130, 0.9);
     add(fgTrees);
 
-    const auto bgTrees = std::make_shared<FlxSprite>(repositionShit - 380, -800);
+    const auto bgTrees = std::make_shared<FlxSprite>(schoolShiftX - 380, -800);
     bgTrees->setFrames(Paths::getPackerAtlas("weeb/weebTrees"));
     std::vector<int> treeFrames(19);
     std::iota(treeFrames.begin(), treeFrames.end(), 0);
@@ -229,19 +229,19 @@ void PlayState::buildSchoolStage() {
     bgTrees->scrollFactor.set(0.85, 0.85);
     add(bgTrees);
 
-    const auto treeLeaves = atlasProp("weeb/petals", repositionShit, -40);
+    const auto treeLeaves = atlasProp("weeb/petals", schoolShiftX, -40);
     treeLeaves->scrollFactor.set(0.85, 0.85);
     treeLeaves->animation.addByPrefix("leaves", "PETALS ALL", 24, true);
     treeLeaves->animation.play("leaves");
     add(treeLeaves);
 
-    const int widShit = static_cast<int>(bgSky->width * 6);
-    bgSky->setGraphicSize(widShit);
-    bgSchool->setGraphicSize(widShit);
-    bgStreet->setGraphicSize(widShit);
-    bgTrees->setGraphicSize(static_cast<int>(widShit * 1.4));
-    fgTrees->setGraphicSize(static_cast<int>(widShit * 0.8));
-    treeLeaves->setGraphicSize(widShit);
+    const int schoolWidth = static_cast<int>(bgSky->width * 6);
+    bgSky->setGraphicSize(schoolWidth);
+    bgSchool->setGraphicSize(schoolWidth);
+    bgStreet->setGraphicSize(schoolWidth);
+    bgTrees->setGraphicSize(static_cast<int>(schoolWidth * 1.4));
+    fgTrees->setGraphicSize(static_cast<int>(schoolWidth * 0.8));
+    treeLeaves->setGraphicSize(schoolWidth);
     for (const auto& layer : {fgTrees, bgSky, bgSchool, bgStreet, bgTrees, treeLeaves}) layer->updateHitbox();
 
     bgGirls = std::make_shared<BackgroundGirls>(-100, 190);

@@ -147,15 +147,15 @@ void StoryMenuState::create() {
 
 void StoryMenuState::addWeekItems(const Atlas& ui) {
     for (int i = 0; i < static_cast<int>(weekData.size()); ++i) {
-        auto weekThing = std::make_shared<MenuItem>(0, yellowBG->y + yellowBG->height + 10, i);
-        weekThing->y = weekThing->y + (weekThing->height + 20) * i;
-        weekThing->targetY = i;
-        grpWeekText->add(weekThing);
-        weekThing->screenCenter(flixel::util::FlxAxes::X);
-        weekThing->antialiasing = true;
+        auto weekTitle = std::make_shared<MenuItem>(0, yellowBG->y + yellowBG->height + 10, i);
+        weekTitle->y = weekTitle->y + (weekTitle->height + 20) * i;
+        weekTitle->targetY = i;
+        grpWeekText->add(weekTitle);
+        weekTitle->screenCenter(flixel::util::FlxAxes::X);
+        weekTitle->antialiasing = true;
         if (isWeekUnlocked(i)) continue;
 
-        auto lock = std::make_shared<FlxSprite>(weekThing->width + 10 + weekThing->x);
+        auto lock = std::make_shared<FlxSprite>(weekTitle->width + 10 + weekTitle->x);
         lock->setFrames(ui);
         lock->animation.addByPrefix("lock", "lock");
         lock->animation.play("lock");

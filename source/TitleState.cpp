@@ -37,10 +37,10 @@ using flixel::addons::transition::TransitionType;
 namespace {
 
 // The day the intro reads its weekend lines and the confirm logs its extra line (Friday).
-constexpr int kFunkyWeekday = 5;
+constexpr int kFriday = 5;
 
-bool isFunkyDay() {
-    return haxe::Date::now().getDay() == kFunkyWeekday;
+bool isFriday() {
+    return haxe::Date::now().getDay() == kFriday;
 }
 
 std::weak_ptr<TitleState> weakOf(TitleState& screen) {
@@ -118,7 +118,7 @@ void TitleState::fixUpWeekUnlocks() {
 }
 
 std::vector<std::vector<std::string>> TitleState::getIntroTextShit() {
-    const std::string key = isFunkyDay() ? "funkyText" : "introText";
+    const std::string key = isFriday() ? "funkyText" : "introText";
     try {
         return splitIntroText(openfl::utils::Assets::getText(Paths::txt(key)));
     } catch (const std::exception& error) {
@@ -259,7 +259,7 @@ void TitleState::confirm() {
     // Before the title picture is built there is nothing to confirm yet.
     if (!titleText) return;
     NGio::unlockMedal(60960);
-    if (isFunkyDay()) {
+    if (isFriday()) {
         TRACE("[Corvanta] GUYS ITS QUINDEL HELL YEAH");
         NGio::unlockMedal(61034);
     }
