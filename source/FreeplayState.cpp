@@ -49,11 +49,6 @@ const std::vector<BuiltInWeek>& builtInWeeks() {
     return weeks;
 }
 
-bool weekIsUnlocked(int week) {
-    const auto& unlocked = StoryMenuState::weekUnlocked;
-    return week >= 0 && static_cast<std::size_t>(week) < unlocked.size() && unlocked[week];
-}
-
 const char* difficultyName(int difficulty) {
     switch (difficulty) {
         case 0:
@@ -101,7 +96,7 @@ void FreeplayState::readSongList() {
 
 void FreeplayState::addUnlockedWeeks() {
     for (const auto& week : builtInWeeks())
-        if (weekIsUnlocked(week.number)) addWeek(week.songs, week.number, week.icons);
+        if (StoryMenuState::isWeekUnlocked(week.number)) addWeek(week.songs, week.number, week.icons);
 }
 
 void FreeplayState::addRows() {

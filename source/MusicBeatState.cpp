@@ -4,7 +4,6 @@
 #include "Main.h"
 #include "PlayerSettings.h"
 #include "flixel/FlxG.h"
-#include "haxe/Exception.h"
 #include "haxe/Log.h"
 
 int MusicBeatState::currentColor = 0;
@@ -25,8 +24,7 @@ void MusicBeatState::initStatics() {
 }
 
 Controls& MusicBeatState::controls() const {
-    if (!PlayerSettings::player1) throw haxe::Exception("player one has no controls yet");
-    return *PlayerSettings::player1->controls;
+    return PlayerSettings::player1Controls();
 }
 
 void MusicBeatState::create() {

@@ -2,11 +2,9 @@
 
 #include "BeatClock.h"
 #include "PlayerSettings.h"
-#include "haxe/Exception.h"
 
 Controls& MusicBeatSubstate::controls() const {
-    if (!PlayerSettings::player1) throw haxe::Exception("player one has no controls yet");
-    return *PlayerSettings::player1->controls;
+    return PlayerSettings::player1Controls();
 }
 
 void MusicBeatSubstate::update(double elapsed) {

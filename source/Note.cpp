@@ -23,9 +23,7 @@ constexpr std::array<const char*, 4> kPressPrefixes = {"left press", "down press
 constexpr std::array<const char*, 4> kConfirmPrefixes = {"left confirm", "down confirm", "up confirm",
                                                          "right confirm"};
 
-bool isLane(int lane) {
-    return lane >= 0 && lane < 4;
-}
+constexpr std::array<const char*, 4> kDirections = {"LEFT", "DOWN", "UP", "RIGHT"};
 
 bool onPixelStage() {
     return PlayState::curStage == "school" || PlayState::curStage == "schoolEvil";
@@ -33,8 +31,16 @@ bool onPixelStage() {
 
 }  // namespace
 
+bool Note::isLane(int lane) {
+    return lane >= 0 && lane < 4;
+}
+
 const char* Note::colorOf(int lane) {
     return isLane(lane) ? kColors[static_cast<std::size_t>(lane)] : "";
+}
+
+const char* Note::directionOf(int lane) {
+    return isLane(lane) ? kDirections[static_cast<std::size_t>(lane)] : "";
 }
 
 Note::Note(double strumTime, int noteData, Note* prevNote, bool sustainNote)

@@ -37,8 +37,12 @@ public:
     static constexpr int BLUE_NOTE = 1;
     static constexpr int RED_NOTE = 3;
 
+    // Lanes 0 to 3; a chart may hold any other number, which no lane shows.
+    static bool isLane(int lane);
     // The lane's colour as the animation names spell it; empty outside lanes 0 to 3.
     static const char* colorOf(int lane);
+    // The lane's direction as the singing animations spell it ("LEFT"...); empty outside lanes 0 to 3.
+    static const char* directionOf(int lane);
 
     // Dresses a receptor of a lane (0 to 3) in the note atlas: the colour poses, "static", "pressed"
     // and "confirm", at 70 % size, smoothed. The atlas comes from `library` when one is named.

@@ -217,8 +217,8 @@ public:
         char marker;
     };
     static AccuracyRating accuracyRating(double accuracy);
-    // "Rating: ... // Accuracy: ...%" as shown, and the range of the rating word in it.
-    std::string infoLine(std::size_t& ratingStart, std::size_t& ratingEnd) const;
+    // "Rating: ... // Accuracy: ...%" as shown, the range of the rating word in it and its marker.
+    std::string infoLine(std::size_t& ratingStart, std::size_t& ratingEnd, char& ratingMarker) const;
 
     // ---- The song's flow (PlayStateSong.cpp) ----
     void startCountdown();

@@ -25,16 +25,11 @@ namespace {
 
 using Lanes = std::array<bool, 4>;
 
-constexpr std::array<const char*, 4> kDirections = {"LEFT", "DOWN", "UP", "RIGHT"};
 constexpr std::array<int, 5> kCheerCombos = {10, 50, 100, 200, 300};
-
-bool isLane(int lane) {
-    return lane >= 0 && lane < 4;
-}
 
 // A lane outside 0 to 3 is never pressed.
 bool inLane(const Lanes& lanes, int lane) {
-    return isLane(lane) && lanes[static_cast<std::size_t>(lane)];
+    return Note::isLane(lane) && lanes[static_cast<std::size_t>(lane)];
 }
 
 bool any(const Lanes& lanes) {
@@ -164,9 +159,8 @@ void PlayState::goodNoteHit(const std::shared_ptr<Note>& note) {
     health += note->noteData < 0 ? 0.004 : 0.023;
     if (std::find(kCheerCombos.begin(), kCheerCombos.end(), combo) != kCheerCombos.end())
         gf->playAnim("cheer", true);
-    if (isLane(note->noteData))
-        boyfriend->playAnim(std::string("sing") + kDirections[static_cast<std::size_t>(note->noteData)],
-                            true);
+    if (Note::isLane(note->noteData))
+        boyfriend->playAnim(std::string("sing") + Note::directionOf(note->noteData), true);
 
     const int lane = std::abs(note->noteData);
     playerStrums->forEach([&](const std::shared_ptr<FlxSprite>& spr) {

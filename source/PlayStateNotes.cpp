@@ -33,7 +33,6 @@ using flixel::util::FlxTimer;
 
 namespace {
 
-constexpr std::array<const char*, 4> kDirections = {"LEFT", "DOWN", "UP", "RIGHT"};
 // Songs that open a story week; their receptors appear without the fly-in.
 constexpr std::array<const char*, 7> kWeekOpeners = {"razozor",       "tutorial", "spookeez", "pico",
                                                      "satin-panties", "cocoa",    "senpai"};
@@ -48,13 +47,9 @@ bool pixelStage() {
     return PlayState::curStage == "school" || PlayState::curStage == "schoolEvil";
 }
 
-bool isLane(int lane) {
-    return lane >= 0 && lane < 4;
-}
-
 // The singing animation of a lane, "" outside lanes 0 to 3.
 std::string singAnimation(int lane, const std::string& suffix = "") {
-    return isLane(lane) ? std::string("sing") + kDirections[static_cast<std::size_t>(lane)] + suffix : "";
+    return Note::isLane(lane) ? std::string("sing") + Note::directionOf(lane) + suffix : "";
 }
 
 }  // namespace
@@ -197,7 +192,7 @@ std::shared_ptr<FlxSprite> PlayState::buildReceptor(int lane, int player) {
 
 void PlayState::sustain2(int strum, const std::shared_ptr<FlxSprite>& spr,
                          const std::shared_ptr<Note>& note) {
-    if (!isLane(strum)) return;
+    if (!Note::isLane(strum)) return;
     const auto lane = static_cast<std::size_t>(strum);
     if (note->sustainLength > 0) strumming2[lane] = true;
     if (note->isSustainNote) return;
@@ -285,7 +280,7 @@ void PlayState::opponentPlays(const std::shared_ptr<Note>& note) {
     const haxe::Dynamic section = SONG["notes"][static_cast<int>(std::floor(curStep / 16.0))];
     const std::string suffix = section["altAnim"].toBool() ? "-alt" : "";
     const int lane = std::abs(note->noteData);
-    if (isLane(lane)) dad->playAnim(singAnimation(lane, suffix), true);
+    if (Note::isLane(lane)) dad->playAnim(singAnimation(lane, suffix), true);
 
     player2Strums->forEach([&](const std::shared_ptr<FlxSprite>& spr) {
         if (spr->ID != lane) return;
@@ -300,7 +295,8 @@ void PlayState::opponentPlays(const std::shared_ptr<Note>& note) {
 
 void PlayState::refreshOpponentReceptors() {
     player2Strums->forEach([&](const std::shared_ptr<FlxSprite>& spr) {
-        if (isLane(spr->ID) && strumming2[static_cast<std::size_t>(spr->ID)]) spr->animation.play("confirm");
+        if (Note::isLane(spr->ID) && strumming2[static_cast<std::size_t>(spr->ID)])
+            spr->animation.play("confirm");
         centerReceptorOffsets(*spr);
     });
 }
@@ -335,7 +331,7 @@ void PlayState::missEffects(int direction) {
     std::make_shared<FlxTimer>()->start(5.0 / 60, [player](FlxTimer&) {
         if (const auto bf = player.lock()) bf->stunned = false;
     });
-    if (!isLane(direction)) return;
+    if (!Note::isLane(direction)) return;
     boyfriend->playAnim(singAnimation(direction, "miss"), true);
     if (Config::MISSFX) {
         const bool sideways = direction == 0 || direction == 3;

@@ -96,10 +96,11 @@ PlayState::AccuracyRating PlayState::accuracyRating(double accuracy) {
 
 // The rating's markers are taken off and its word coloured; the rest of the line is shown as it is,
 // so a negative score keeps its minus sign.
-std::string PlayState::infoLine(std::size_t& ratingStart, std::size_t& ratingEnd) const {
+std::string PlayState::infoLine(std::size_t& ratingStart, std::size_t& ratingEnd, char& ratingMarker) const {
     double accuracy =
         flixel::math::FlxMath::roundDecimal(songNotesHit / (songNotesHit + songNotesMissed) * 100, 2);
     const AccuracyRating rating = accuracyRating(accuracy);
+    ratingMarker = rating.marker;
     if (std::isnan(accuracy)) accuracy = 100;
 
     const std::string word = rating.text.substr(1, rating.text.size() - 2);
@@ -116,10 +117,8 @@ std::string PlayState::infoLine(std::size_t& ratingStart, std::size_t& ratingEnd
 void PlayState::updateInfoLine() {
     std::size_t start = 0;
     std::size_t end = 0;
-    const std::string line = infoLine(start, end);
-    double accuracy = songNotesHit / (songNotesHit + songNotesMissed) * 100;
-    accuracy = flixel::math::FlxMath::roundDecimal(accuracy, 2);
-    const char marker = accuracyRating(accuracy).marker;
+    char marker = 0;
+    const std::string line = infoLine(start, end, marker);
     const std::pair<char, const flixel::text::FlxTextFormat*> formats[] = {
         {'!', &fullClearFormat}, {'-', &sFormat}, {'@', &aFormat}, {'#', &bFormat},
         {'$', &cFormat},         {'*', &dFormat}, {'^', &eFormat}, {'&', &fFormat}};

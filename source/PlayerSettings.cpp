@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flixel/FlxG.h"
+#include "haxe/Exception.h"
 #include "haxe/Log.h"
 
 int PlayerSettings::numPlayers = 0;
@@ -18,6 +19,11 @@ PlayerSettings::PlayerSettings(int id, KeyboardScheme scheme)
 
 void PlayerSettings::setKeyboardScheme(KeyboardScheme scheme) {
     controls->setKeyboardScheme(scheme, true);
+}
+
+Controls& PlayerSettings::player1Controls() {
+    if (!player1) throw haxe::Exception("player one has no controls yet");
+    return *player1->controls;
 }
 
 void PlayerSettings::init() {

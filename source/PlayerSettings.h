@@ -25,6 +25,8 @@ public:
     static flixel::util::FlxSignal1<std::shared_ptr<PlayerSettings>> onAvatarAdd;
     static flixel::util::FlxSignal1<std::shared_ptr<PlayerSettings>> onAvatarRemove;
 
+    // Player one's controls; raises when there are none yet (the title screen makes them first).
+    static Controls& player1Controls();
     // Player one on the Solo keys when there is none; the default pad table for the first pad and,
     // with two or more pads, for a player two on the second. A pad already bound is not bound again.
     static void init();

@@ -196,8 +196,10 @@ TEST_F(JudgingTest, TheInfoLineRatesTheAccuracyAndShowsANegativeScoreWithItsSign
 TEST_F(JudgingTest, TheRatingWordAloneTakesTheRatingsColour) {
     const auto screen = playNotes({}, -2000);
     std::size_t start = 0, end = 0;
-    const std::string line = screen->infoLine(start, end);
+    char marker = 0;
+    const std::string line = screen->infoLine(start, end, marker);
     EXPECT_EQ(line.substr(start, end - start), "FC");
+    EXPECT_EQ(marker, '!');
     const auto& bitmap = screen->infoTxt->graphic()->bitmap();
     ASSERT_TRUE(bitmap);
     // Cyan only in the rating word; the rest of the line is white on its shadow.
