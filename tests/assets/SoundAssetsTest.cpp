@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include "openfl/utils/Assets.h"
 #include "polymod/Polymod.h"
 #include "support/Libraries.h"
+#include "support/OggFixtures.h"
 #include "support/TempFolder.h"
 
 using openfl::utils::Assets;
@@ -18,51 +18,11 @@ namespace {
 
 // A short mono Ogg Vorbis tone, encoded here so that no audio file is checked in.
 std::string encodeTone(int frames) {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    vorbis_encode_init_vbr(&info, 1, 22050, 0.1f);
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 7);
-    std::string out;
-    ogg_page page;
-    const auto writePages = [&](bool flush) {
-        while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
-            out.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
-            out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
-        }
-    };
-    ogg_packet header, commentPacket, codebook;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &commentPacket, &codebook);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &commentPacket);
-    ogg_stream_packetin(&stream, &codebook);
-    writePages(true);
-    float** buffer = vorbis_analysis_buffer(&dsp, frames);
-    for (int i = 0; i < frames; ++i) buffer[0][i] = 0.3f * std::sin(static_cast<float>(i) * 0.1f);
-    vorbis_analysis_wrote(&dsp, frames);
-    vorbis_analysis_wrote(&dsp, 0);
-    ogg_packet packet;
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-        vorbis_analysis(&block, nullptr);
-        vorbis_bitrate_addblock(&block);
-        while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-            ogg_stream_packetin(&stream, &packet);
-            writePages(false);
-        }
-    }
-    writePages(true);
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return out;
+    std::vector<float> samples(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i)
+        samples[static_cast<std::size_t>(i)] = 0.3f * std::sin(static_cast<float>(i) * 0.1f);
+    const auto bytes = testsupport::encodeVorbis(samples, 1, 22050, 7);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 class SoundAssetsTest : public ::testing::Test {

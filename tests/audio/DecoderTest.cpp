@@ -8,6 +8,7 @@
 #include "backend/audio/PcmBuffer.h"
 #include "backend/audio/VorbisDecoder.h"
 #include "openfl/media/Sound.h"
+#include "support/OggFixtures.h"
 
 using backend::audio::VorbisDecoder;
 using testaudio::TempDir;
@@ -94,10 +95,25 @@ TEST(VorbisDecoder, TruncatedFileKeepsWhatSurvives) {
     const auto whole = backend::audio::PcmBuffer::decode(*decoder);
     EXPECT_EQ(whole->frames, decoder->totalFrames());
     EXPECT_EQ(whole->samples.size(), static_cast<std::size_t>(whole->frames * 2));
+
+    // Loading it says the file is cut short, once; a whole file says nothing.
+    for (const auto* bytes : {&ogg, &cut}) {
+        testing::internal::CaptureStdout();
+        const auto sound = openfl::media::Sound::fromBytes(*bytes);
+        const std::string log = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(sound->lastPageMissing(), bytes == &cut);
+        if (bytes == &ogg) {
+            EXPECT_EQ(log, "");
+            continue;
+        }
+        EXPECT_NE(log.find("ends without its last page"), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    }
 }
 
-// A sound decoded whole whose data breaks off keeps its length, silent after the break, and says so once.
-TEST(VorbisDecoder, ADamagedSoundDecodedWholeKeepsItsLengthAndSaysWhereItStops) {
+// A sound decoded whole with a damaged page keeps its length, silent where the page was, and says so once.
+TEST(VorbisDecoder, ADamagedSoundDecodedWholeKeepsItsLengthAndSaysWhereItIsDamaged) {
     TempDir dir;
     const auto ogg = testaudio::toneOgg(dir, "tone", 3.0, 48000);
     std::vector<std::uint8_t> damaged = ogg;
@@ -114,8 +130,102 @@ TEST(VorbisDecoder, ADamagedSoundDecodedWholeKeepsItsLengthAndSaysWhereItStops) 
             EXPECT_EQ(log, "");
             continue;
         }
-        EXPECT_NE(log.find("A sound stops at "), std::string::npos) << log;
-        EXPECT_NE(log.find(" s of its 3.00 s "), std::string::npos) << log;
+        EXPECT_NE(log.find("A sound is damaged at "), std::string::npos) << log;
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    }
+}
+
+namespace {
+
+// A stereo signal that is never silent for long, so any frame out of place shows.
+std::vector<float> chirp(std::int64_t frames, int channels, int rate) {
+    return testaudio::synthesize(frames, channels, [&](std::int64_t f, int c) {
+        const double t = static_cast<double>(f) / rate;
+        return 0.4f * static_cast<float>(std::sin(2 * M_PI * (200.0 + 300.0 * t + 50.0 * c) * t));
+    });
+}
+
+std::string decodeLogging(const testsupport::Bytes& bytes,
+                          std::shared_ptr<const backend::audio::PcmBuffer>* pcm) {
+    testing::internal::CaptureStdout();
+    auto decoder = VorbisDecoder::open(shared(bytes));
+    if (decoder) *pcm = backend::audio::PcmBuffer::decode(*decoder);
+    return testing::internal::GetCapturedStdout();
+}
+
+long lines(const std::string& log) {
+    return std::count(log.begin(), log.end(), '\n');
+}
+
+}  // namespace
+
+// Zeroed bytes a third of the way in: the frames they held are silence, and every frame after them is
+// where it belongs, so the music stays with the chart.
+TEST(VorbisDecoder, AHoleIsSilenceAsLongAsWhatItTookAndTheRestKeepsItsTime) {
+    const int rate = 44100;
+    const std::int64_t frames = 12 * rate;
+    const auto clean = testsupport::encodeVorbis(chirp(frames, 2, rate), 2, rate, 7);
+    testsupport::Bytes damaged = clean;
+    std::fill_n(damaged.begin() + static_cast<std::ptrdiff_t>(damaged.size() / 3), 8192, 0);
+
+    std::shared_ptr<const backend::audio::PcmBuffer> reference;
+    std::shared_ptr<const backend::audio::PcmBuffer> holed;
+    EXPECT_EQ(decodeLogging(clean, &reference), "");
+    const std::string log = decodeLogging(damaged, &holed);
+    ASSERT_TRUE(reference && holed);
+    ASSERT_EQ(holed->frames, frames);
+    EXPECT_EQ(lines(log), 1) << log;
+    EXPECT_NE(log.find("A sound is damaged at "), std::string::npos) << log;
+
+    // The frames that differ from the clean decode are one stretch of silence (a block at each edge aside),
+    // and after it every frame is where it belongs to the end.
+    const auto differs = [&](std::int64_t f) {
+        const auto at = static_cast<std::size_t>(f * 2);
+        return std::abs(holed->samples[at] - reference->samples[at]) > 1e-6f ||
+               std::abs(holed->samples[at + 1] - reference->samples[at + 1]) > 1e-6f;
+    };
+    std::int64_t firstWrong = 0;
+    while (firstWrong < frames && !differs(firstWrong)) ++firstWrong;
+    std::int64_t lastWrong = frames - 1;
+    while (lastWrong > firstWrong && !differs(lastWrong)) --lastWrong;
+    EXPECT_GT(firstWrong, frames / 6);
+    EXPECT_LT(lastWrong, frames * 3 / 4) << "the frames after the hole are out of place";
+    std::int64_t silent = 0;
+    for (std::int64_t f = firstWrong; f <= lastWrong; ++f)
+        silent += holed->samples[static_cast<std::size_t>(f * 2)] == 0.0f ? 1 : 0;
+    EXPECT_GT(silent, rate / 2);
+    EXPECT_GT(silent, lastWrong - firstWrong - 4096);
+}
+
+// Links of one rate play one after the other, each at its length; links of different rates would need
+// resampling of their own, and such a file is refused with one line.
+TEST(VorbisDecoder, ChainedStreamsPlayInTurnWhenTheyShareARateAndAreRefusedOtherwise) {
+    // Links of a few pages each (the Vorbis library skips a link whose one audio page also ends it).
+    const auto first = testsupport::encodeVorbis(chirp(100000, 2, 44100), 2, 44100, 1);
+    const auto second = testsupport::encodeVorbis(chirp(60000, 1, 44100), 1, 44100, 2);
+    const auto fast = testsupport::encodeVorbis(chirp(60000, 1, 48000), 1, 48000, 3);
+    const auto slow = testsupport::encodeVorbis(chirp(100000, 2, 22050), 2, 22050, 4);
+    const auto chain = [](testsupport::Bytes a, const testsupport::Bytes& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+
+    std::shared_ptr<const backend::audio::PcmBuffer> whole;
+    std::shared_ptr<const backend::audio::PcmBuffer> alone;
+    EXPECT_EQ(decodeLogging(chain(first, second), &whole), "");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->frames, 160000);
+    decodeLogging(second, &alone);
+    for (std::int64_t f : {std::int64_t{0}, std::int64_t{1}, std::int64_t{29999}, std::int64_t{59999}})
+        EXPECT_NEAR(whole->samples[static_cast<std::size_t>((100000 + f) * 2 + 1)],
+                    alone->samples[static_cast<std::size_t>(f * 2 + 1)], 1e-6f)
+            << f;
+
+    for (const auto& refused : {chain(slow, fast), chain(first, fast)}) {
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(VorbisDecoder::open(shared(refused)));
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(lines(log), 1) << log;
+        EXPECT_NE(log.find("chains Ogg streams of different rates"), std::string::npos) << log;
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "TestAudio.h"
 #include "backend/audio/Mixer.h"
 #include "backend/audio/StreamSource.h"
+#include "support/OggFixtures.h"
 
 using backend::audio::PcmBuffer;
 using backend::audio::VorbisDecoder;
@@ -120,9 +122,9 @@ TEST(Stream, TruncatedFilePlaysWhatSurvivesThenEnds) {
     EXPECT_EQ(steps, static_cast<int>((frames + 399) / 400));
 }
 
-// A file that cannot be decoded to its end still claims its whole length: the stream plays silence from
-// the break on, and says so once in the log however often it loops past it.
-TEST(Stream, AStreamThatBreaksOffBeforeItsLengthSaysSoOnce) {
+// A damaged page keeps the stream's length: it plays silence where the page was, and says so once in the
+// log however often it loops past it.
+TEST(Stream, AStreamWithADamagedPageSaysSoOnce) {
     TempDir dir;
     const auto ogg = testaudio::toneOgg(dir, "long", 3.0, 48000);
     std::vector<std::uint8_t> damaged = ogg;
@@ -130,7 +132,7 @@ TEST(Stream, AStreamThatBreaksOffBeforeItsLengthSaysSoOnce) {
     struct Case {
         const std::vector<std::uint8_t>& bytes;
         const char* logged;
-    } const cases[] = {{ogg, ""}, {damaged, " s of its 3.00 s "}};
+    } const cases[] = {{ogg, ""}, {damaged, "A sound is damaged at "}};
     for (const auto& c : cases) {
         auto decoder = VorbisDecoder::open(std::make_shared<const std::vector<std::uint8_t>>(c.bytes));
         ASSERT_TRUE(decoder);
@@ -151,6 +153,40 @@ TEST(Stream, AStreamThatBreaksOffBeforeItsLengthSaysSoOnce) {
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     }
+}
+
+// A last page claiming a position far past its frames (2^50) gives a length nobody can wait out: the stream
+// ends with its data, says so once, and its heard position stops at the frames it really has.
+TEST(Stream, AStreamWhoseLastPageClaimsTooMuchEndsWithItsData) {
+    const int rate = 48000;
+    const std::int64_t frames = 2 * rate;
+    auto ogg = testsupport::encodeVorbis(
+        testaudio::synthesize(
+            frames, 2, [](std::int64_t f, int) { return 0.3f * static_cast<float>(std::sin(f * 0.05)); }),
+        2, rate, 9);
+    testsupport::rewriteGranule(ogg, testsupport::pageOffsets(ogg).back(), std::int64_t{1} << 50);
+    auto decoder = VorbisDecoder::open(std::make_shared<const std::vector<std::uint8_t>>(ogg));
+    ASSERT_TRUE(decoder);
+    EXPECT_EQ(decoder->totalFrames(), std::int64_t{1} << 50);
+
+    EngineRig rig;
+    testing::internal::CaptureStdout();
+    auto channel = rig.engine->open(std::move(decoder));
+    channel->play();
+    rig.engine->commit();
+    backend::audio::Channel::Reading reading;
+    int steps = 0;
+    while (!reading.ended && steps < 4 * 120) {
+        reading = channel->read(rig.step());
+        ++steps;
+    }
+    channel.reset();
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(reading.ended);
+    EXPECT_NEAR(reading.frame, static_cast<double>(frames), 2048);
+    EXPECT_LE(steps, static_cast<int>(frames / 400) + 8);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("A streamed sound stops at 2."), std::string::npos) << log;
 }
 
 // Without decoding in place (the sound card's thread never waits), a stream that runs dry holds its

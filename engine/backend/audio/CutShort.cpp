@@ -20,4 +20,14 @@ std::string cutShortLine(const std::string& what, std::int64_t stoppedAt, std::i
            " s (the file is cut short or damaged); the rest is silence";
 }
 
+std::string holeLine(std::int64_t at, std::int64_t silentFrames, int sampleRate) {
+    return "A sound is damaged at " + seconds(at, sampleRate) + " s; " + seconds(silentFrames, sampleRate) +
+           " s of silence there keeps the rest in time";
+}
+
+std::string lastPageMissingLine(std::int64_t length, int sampleRate) {
+    return "A sound ends without its last page (the file is cut short); it plays the " +
+           seconds(length, sampleRate) + " s that survive";
+}
+
 }  // namespace backend::audio

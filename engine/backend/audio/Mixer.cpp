@@ -134,9 +134,7 @@ bool Mixer::passEnd(Voice& voice, double& position, std::int64_t outFrame) {
     const auto length = static_cast<double>(voice.frames);
     if (position < length) return true;
     if (!voice.looped) {
-        voice.position = length;
-        voice.ended = true;
-        publish(voice, segmentAt(voice, outFrame, false));
+        endVoice(voice, length, outFrame);
         return false;
     }
     position = std::fmod(position, length);
@@ -147,11 +145,27 @@ bool Mixer::passEnd(Voice& voice, double& position, std::int64_t outFrame) {
     return true;
 }
 
+void Mixer::endVoice(Voice& voice, double position, std::int64_t outFrame) {
+    voice.position = position;
+    voice.ended = true;
+    publish(voice, segmentAt(voice, outFrame, false));
+}
+
+// The stream's decoder has written all it will and playing on from `position` needs more: its data ended
+// before its stated length, and the voice ends there.
+bool Mixer::streamRanOut(const Voice& voice, double position) {
+    if (!voice.ring || !voice.ring->finished()) return false;
+    return ringIndexNeeded(voice, position) >= voice.ring->written();
+}
+
 void Mixer::mixVoice(Voice& voice, float* out, int frames) {
     if (!voice.playing || voice.ended || (!voice.pcm && !voice.ring)) return;
     const std::int64_t lastFrame = voice.frames - 1;
     if (voice.stalled) {
-        if (!ensureFrames(voice, ringIndexNeeded(voice, voice.position))) return;
+        if (!ensureFrames(voice, ringIndexNeeded(voice, voice.position))) {
+            if (streamRanOut(voice, voice.position)) endVoice(voice, voice.position, renderedFrames_);
+            return;
+        }
         voice.stalled = false;
         publish(voice, segmentAt(voice, renderedFrames_, false));
     }
@@ -173,6 +187,10 @@ void Mixer::mixVoice(Voice& voice, float* out, int frames) {
             const std::int64_t ringIndex = voice.ringOrigin + index;
             const bool wantsNext = !atLast || voice.looped;
             if (!ensureFrames(voice, ringIndexNeeded(voice, position))) {
+                if (streamRanOut(voice, position)) {
+                    endVoice(voice, position, renderedFrames_ + n);
+                    break;
+                }
                 voice.position = position;
                 voice.stalled = true;
                 publish(voice, segmentAt(voice, renderedFrames_ + n, false));

@@ -39,6 +39,8 @@ private:
     void mixVoice(Voice& voice, float* out, int frames);
     bool passEnd(Voice& voice, double& position, std::int64_t outFrame);
     bool ensureFrames(Voice& voice, std::int64_t index);
+    void endVoice(Voice& voice, double position, std::int64_t outFrame);
+    static bool streamRanOut(const Voice& voice, double position);
     static std::int64_t ringIndexNeeded(const Voice& voice, double position);
     void publish(Voice& voice, const Segment& segment);
     Segment segmentAt(const Voice& voice, std::int64_t outFrame, bool commanded) const;

@@ -64,6 +64,10 @@ std::int64_t StreamSource::decodeInto(StreamRing& ring, std::int64_t frames) {
             std::min({frames - done, ring.room(), totalFrames_ - decodePosition_, kChunkFrames});
         if (want <= 0) break;
         const std::int64_t got = decodeOnce(want);
+        if (got == 0) {
+            ring.markFinished();
+            break;
+        }
         ring.write(scratch_.data(), got);
         decodePosition_ += got;
         done += got;
@@ -74,8 +78,10 @@ std::int64_t StreamSource::decodeInto(StreamRing& ring, std::int64_t frames) {
 std::int64_t StreamSource::decodeOnce(std::int64_t frames) {
     std::int64_t got = silentToEnd_ ? 0 : decoder_->read(scratch_.data(), frames);
     if (got == 0) {
-        // A damaged or cut file: keep the timeline whole with silence up to the end.
+        // The data ended before the stated length (a last page claiming far more than it holds): a plain
+        // stream ends with its data. A looped one keeps its length, so every pass starts on time.
         breakOff();
+        if (!looped_) return 0;
         std::fill_n(scratch_.begin(), frames * 2, 0.0f);
         got = frames;
     }

@@ -31,7 +31,8 @@ private:
     std::int64_t decodeInto(StreamRing& ring, std::int64_t frames);
     std::int64_t decodeOnce(std::int64_t frames);
     void seekTo(std::int64_t frame);
-    // The data gave out before the known end: silence from here, and one line in the log per stream.
+    // The data gave out before the known end: the end of a plain stream, silence up to the end of a looped
+    // one, and one line in the log per stream.
     void breakOff();
 
     std::mutex lock_;

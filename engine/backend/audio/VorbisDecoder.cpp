@@ -1,10 +1,14 @@
 #include "backend/audio/VorbisDecoder.h"
 
+#include <ogg/ogg.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#include "backend/audio/CutShort.h"
+#include "haxe/Log.h"
 
 namespace backend::audio {
 
@@ -48,14 +52,68 @@ constexpr long kHighestRate = 384000;
 // A few holes in a damaged file are skipped; a run of them means the rest is garbage.
 constexpr int kMaxConsecutiveHoles = 32;
 
+// Frames decoded per call of the Vorbis library.
+constexpr int kChunkFrames = 4096;
+
+// After a hole the frames that follow wait for a page that says where they are; pages are far shorter than
+// this, so a hole that shows no jump by then cost no frames.
+constexpr std::int64_t kMostHeldAfterHole = 1 << 17;
+
+// The largest page is 65307 bytes: the last page of the file starts within this many bytes of its end.
+constexpr std::size_t kTailBytes = 65536 + 4096;
+
+// True when the last whole page in the bytes closes its stream, as the last page of every Ogg file does.
+bool endsWithLastPage(const std::vector<std::uint8_t>& bytes) {
+    const std::size_t from = bytes.size() > kTailBytes ? bytes.size() - kTailBytes : 0;
+    const std::size_t count = bytes.size() - from;
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* into = ogg_sync_buffer(&sync, static_cast<long>(count));
+    std::memcpy(into, bytes.data() + from, count);
+    ogg_sync_wrote(&sync, static_cast<long>(count));
+    bool closes = false;
+    ogg_page page;
+    for (int result; (result = ogg_sync_pageout(&sync, &page)) != 0;)
+        if (result > 0) closes = ogg_page_eos(&page) != 0;
+    ogg_sync_clear(&sync);
+    return closes;
+}
+
+bool linksShareOneRate(OggVorbis_File& file) {
+    const long links = ov_streams(&file);
+    const vorbis_info* first = ov_info(&file, 0);
+    for (long link = 1; link < links; ++link) {
+        const vorbis_info* info = ov_info(&file, static_cast<int>(link));
+        if (!info || !first || info->rate != first->rate || info->channels < 1) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct VorbisDecoder::Impl {
     MemoryCursor cursor;
     OggVorbis_File file{};
     bool opened = false;
+    // Decoded stereo frames not yet handed out, from `heldFrom` on.
+    std::vector<float> held;
+    std::size_t heldFrom = 0;
+    // Silent frames owed before the held ones: the time a hole took.
+    std::int64_t silence = 0;
+    // Between a hole and the first page after it that carries a position, the library counts on from before
+    // the hole, so the frames after it cannot be placed yet.
+    bool placing = false;
+    std::int64_t holeAt = 0;   // the frame the hole starts at
+    std::int64_t counted = 0;  // where the library's count puts the next chunk
+    bool reportedHole = false;
     ~Impl() {
         if (opened) ov_clear(&file);
+    }
+
+    std::int64_t heldFrames() const { return static_cast<std::int64_t>((held.size() - heldFrom) / 2); }
+    void dropHeld() {
+        held.clear();
+        heldFrom = 0;
     }
 };
 
@@ -73,40 +131,136 @@ std::unique_ptr<VorbisDecoder> VorbisDecoder::open(EncodedBytes bytes) {
     const ogg_int64_t total = ov_pcm_total(&impl->file, -1);
     if (!info || info->channels < 1 || info->rate < 1 || info->rate > kHighestRate || total < 0)
         return nullptr;
+    if (!linksShareOneRate(impl->file)) {
+        TRACE("A sound chains Ogg streams of different rates; such files are not played");
+        return nullptr;
+    }
     std::unique_ptr<VorbisDecoder> decoder(new VorbisDecoder(std::move(impl)));
     decoder->sampleRate_ = static_cast<int>(info->rate);
     decoder->channels_ = info->channels;
     decoder->totalFrames_ = total;
+    decoder->lastPageMissing_ = !endsWithLastPage(*decoder->impl_->cursor.bytes);
     return decoder;
 }
 
 bool VorbisDecoder::seek(std::int64_t frame) {
-    return ov_pcm_seek(&impl_->file, std::clamp<std::int64_t>(frame, 0, totalFrames_)) == 0;
+    frame = std::clamp<std::int64_t>(frame, 0, totalFrames_);
+    impl_->dropHeld();
+    impl_->silence = 0;
+    impl_->placing = false;
+    position_ = frame;
+    return ov_pcm_seek(&impl_->file, frame) == 0;
 }
 
 std::int64_t VorbisDecoder::read(float* out, std::int64_t frames) {
+    Impl& d = *impl_;
     std::int64_t done = 0;
     int holes = 0;
     while (done < frames) {
-        float** pcm = nullptr;
-        int link = 0;
-        const int wanted = static_cast<int>(std::min<std::int64_t>(frames - done, 4096));
-        const long got = ov_read_float(&impl_->file, &pcm, wanted, &link);
-        if (got == OV_HOLE && ++holes < kMaxConsecutiveHoles) continue;
-        if (got <= 0) break;
-        holes = 0;
-        const vorbis_info* info = ov_info(&impl_->file, link);
-        const int channels = info ? info->channels : 1;
-        const float* left = pcm[0];
-        const float* right = channels > 1 ? pcm[1] : pcm[0];
-        float* to = out + done * 2;
-        for (long i = 0; i < got; ++i) {
-            to[2 * i] = left[i];
-            to[2 * i + 1] = right[i];
+        if (d.silence > 0) {
+            const std::int64_t n = std::min(d.silence, frames - done);
+            std::fill_n(out + done * 2, n * 2, 0.0f);
+            d.silence -= n;
+            done += n;
+            continue;
         }
-        done += got;
+        if (!d.placing && d.heldFrames() > 0) {
+            const std::int64_t n = std::min(d.heldFrames(), frames - done);
+            std::copy_n(d.held.begin() + static_cast<std::ptrdiff_t>(d.heldFrom), n * 2, out + done * 2);
+            d.heldFrom += static_cast<std::size_t>(n * 2);
+            done += n;
+            continue;
+        }
+        if (!d.placing) d.dropHeld();
+        const int got =
+            decodeChunk(d.placing ? kChunkFrames : std::min<std::int64_t>(frames - done, kChunkFrames));
+        if (got == OV_HOLE) {
+            if (++holes >= kMaxConsecutiveHoles) break;
+            metHole(done);
+            continue;
+        }
+        if (got <= 0) {
+            if (!d.placing) break;
+            placeHeldAtTheEnd();
+            continue;
+        }
+        holes = 0;
+        if (d.placing) placeAfterHole(got);
     }
+    position_ += done;
     return done;
+}
+
+// Decodes the next packets into `held` as stereo; the library's result (frames, a hole, the end).
+int VorbisDecoder::decodeChunk(std::int64_t frames) {
+    Impl& d = *impl_;
+    float** pcm = nullptr;
+    int link = 0;
+    const long got = ov_read_float(&d.file, &pcm, static_cast<int>(frames), &link);
+    if (got <= 0) return static_cast<int>(got);
+    const vorbis_info* info = ov_info(&d.file, link);
+    const int channels = info ? info->channels : 1;
+    const float* left = pcm[0];
+    const float* right = channels > 1 ? pcm[1] : pcm[0];
+    const std::size_t at = d.held.size();
+    d.held.resize(at + static_cast<std::size_t>(got) * 2);
+    float* to = d.held.data() + at;
+    for (long i = 0; i < got; ++i) {
+        to[2 * i] = left[i];
+        to[2 * i + 1] = right[i];
+    }
+    return static_cast<int>(got);
+}
+
+// A damaged page: what the frames after it were is lost, where they go is not.
+void VorbisDecoder::metHole(std::int64_t handedOut) {
+    Impl& d = *impl_;
+    if (!d.placing) d.holeAt = position_ + handedOut;
+    d.dropHeld();  // frames after an earlier hole not yet placed cannot be placed any more
+    d.placing = true;
+    d.counted = ov_pcm_tell(&d.file);
+}
+
+// The chunk of `got` frames just decoded after a hole: once the library's count jumps, it has read a
+// position from a page, and the held frames lie just before this chunk.
+void VorbisDecoder::placeAfterHole(int got) {
+    Impl& d = *impl_;
+    const std::int64_t start = ov_pcm_tell(&d.file) - got;
+    if (start == d.counted) {
+        d.counted += got;
+        if (d.heldFrames() > kMostHeldAfterHole) d.placing = false;
+        return;
+    }
+    placeHeldAt(start - (d.heldFrames() - got));
+}
+
+// The data ended after a hole with no page placing what followed it (the last page's position is the
+// end of the stream, not of its frames): the held frames are the last ones, unless that leaves a gap
+// longer than any hole a page can make.
+void VorbisDecoder::placeHeldAtTheEnd() {
+    Impl& d = *impl_;
+    const std::int64_t firstHeld = totalFrames_ - d.heldFrames();
+    if (firstHeld - d.holeAt <= kMostHeldAfterHole) {
+        placeHeldAt(firstHeld);
+    } else {
+        d.placing = false;
+    }
+}
+
+// The held frames start at `firstHeld`: silence from the hole to there, or what overlaps the frames before
+// the hole dropped.
+void VorbisDecoder::placeHeldAt(std::int64_t firstHeld) {
+    Impl& d = *impl_;
+    d.placing = false;
+    const std::int64_t gap = firstHeld - d.holeAt;
+    if (gap >= 0) {
+        d.silence = gap;
+    } else {
+        d.heldFrom += static_cast<std::size_t>(std::min(-gap, d.heldFrames())) * 2;
+    }
+    if (d.reportedHole) return;
+    d.reportedHole = true;
+    TRACE(holeLine(d.holeAt, std::max<std::int64_t>(gap, 0), sampleRate_));
 }
 
 }  // namespace backend::audio

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "backend/audio/CutShort.h"
+#include "haxe/Log.h"
+
 namespace openfl::media {
 
 namespace {
@@ -20,6 +23,8 @@ std::shared_ptr<Sound> Sound::fromBytes(std::vector<std::uint8_t> bytes) {
     sound->sampleRate_ = decoder->sampleRate();
     sound->frames_ = decoder->totalFrames();
     sound->length_ = static_cast<double>(sound->frames_) * 1000.0 / sound->sampleRate_;
+    sound->lastPageMissing_ = decoder->lastPageMissing();
+    if (sound->lastPageMissing_) TRACE(backend::audio::lastPageMissingLine(sound->frames_, sound->sampleRate_));
     return sound;
 }
 

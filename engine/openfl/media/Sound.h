@@ -14,7 +14,7 @@ namespace openfl::media {
 
 class Sound {
 public:
-    // Null when the bytes are no Ogg Vorbis stream with anything in it to play.
+    // Null when the bytes are no Ogg Vorbis stream with anything in it to play (or one it refuses).
     static std::shared_ptr<Sound> fromBytes(std::vector<std::uint8_t> bytes);
     // Null when the file cannot be read or is no Ogg Vorbis stream.
     static std::shared_ptr<Sound> fromFile(const std::string& path);
@@ -24,6 +24,8 @@ public:
     int sampleRate() const { return sampleRate_; }
     std::int64_t frames() const { return frames_; }
     std::size_t byteSize() const { return bytes_->size(); }
+    // The file was cut short: its length is what survives (said in the log at load).
+    bool lastPageMissing() const { return lastPageMissing_; }
 
     // Short sounds are decoded whole when loaded; longer ones are decoded as they play.
     bool playsFromMemory() const;
@@ -39,6 +41,7 @@ private:
     double length_ = 0;
     int sampleRate_ = 0;
     std::int64_t frames_ = 0;
+    bool lastPageMissing_ = false;
     mutable std::mutex decodedLock_;
     mutable std::weak_ptr<const backend::audio::PcmBuffer> decoded_;
 };
