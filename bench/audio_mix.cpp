@@ -1,5 +1,6 @@
-// Mixer cost and clock smoothness: 32 streamed voices mixed for 60 s of audio, and a sound's time read
-// every 8.33 ms frame while the sound card's callbacks arrive unevenly.
+// Mixer cost and clock smoothness: 32 streamed voices mixed for 60 s of audio (at a level the limiter lets
+// through, and loud enough that it works all along), and a sound's time read every 8.33 ms frame while
+// the sound card's callbacks arrive unevenly.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -90,7 +91,7 @@ bool readyToMix(const Voice& voice) {
 
 // The mixer as the sound card's thread runs it (no decoding in place), timed block by block; the wait
 // for the decoder thread between blocks is not the mixer's time.
-void benchmarkMixer(const EncodedBytes& track) {
+void benchmarkMixer(const EncodedBytes& track, float voiceGain, const char* level) {
     Mixer mixer(kRate);
     std::vector<std::shared_ptr<StreamSource>> sources;
     std::vector<std::shared_ptr<StreamRing>> rings;
@@ -108,7 +109,7 @@ void benchmarkMixer(const EncodedBytes& track) {
         update.reposition = true;
         update.position = static_cast<double>(start);
         update.ring = rings.back().get();
-        update.gain = 1.0f / kVoices;
+        update.gain = voiceGain;
         update.looped = true;
         updates.push_back(update);
         decoder->serve(source);
@@ -120,20 +121,22 @@ void benchmarkMixer(const EncodedBytes& track) {
     const double cpuBefore = processCpuSeconds();
     double mixing = 0;
     int stalls = 0;
+    float loudest = 0;
     for (int b = 0; b < blocks; ++b) {
         for (const auto& voice : voices)
             while (!readyToMix(*voice)) std::this_thread::yield();
         const double start = threadCpuSeconds();
         mixer.render(block.data(), kMaxBlockFrames);
         mixing += threadCpuSeconds() - start;
+        for (const float sample : block) loudest = std::max(loudest, std::fabs(sample));
         for (const auto& voice : voices) stalls += voice->stalled ? 1 : 0;
     }
     const double others = processCpuSeconds() - cpuBefore - threadCpuSeconds();
     decoder.reset();
     std::printf(
-        "mixer: %d streamed voices, %.0f s of audio, %.3f s CPU = %.2f %% of one core (target < 2 %%), "
-        "%d stalled blocks\n",
-        kVoices, kAudioSeconds, mixing, 100 * mixing / kAudioSeconds, stalls);
+        "mixer, %s: %d streamed voices, %.0f s of audio, %.3f s CPU = %.2f %% of one core (target < 2 %%), "
+        "%d stalled blocks, output peak %.3f\n",
+        level, kVoices, kAudioSeconds, mixing, 100 * mixing / kAudioSeconds, stalls, loudest);
     std::printf("decoder thread (for reference): about %.2f s CPU = %.1f %% of one core\n",
                 std::max(0.0, others), 100 * std::max(0.0, others) / kAudioSeconds);
 }
@@ -204,7 +207,8 @@ int main() {
     const std::filesystem::path dir(pattern);
     const EncodedBytes track = encodeTrack(dir);
     std::filesystem::remove_all(dir);
-    benchmarkMixer(track);
+    benchmarkMixer(track, 1.0f / kVoices, "quiet");
+    benchmarkMixer(track, 8.0f / kVoices, "limited");
     benchmarkClock(track);
     return 0;
 }

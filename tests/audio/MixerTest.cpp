@@ -102,7 +102,7 @@ TEST(Mixer, PauseHoldsAndMoveWhilePausedResumesThereExactly) {
     EXPECT_FLOAT_EQ(rig.left(seekedAt), 100.0f / kRate);
 }
 
-TEST(Mixer, GainsMultiplyAndTheOutputIsClamped) {
+TEST(Mixer, GainsMultiplyAndTheOutputIsLimited) {
     EngineRig rig;
     auto a =
         rig.engine->open(testaudio::pcm(kRate, kRate, [](auto f, int c) { return constant(0.3f, f, c); }));
@@ -135,10 +135,14 @@ TEST(Mixer, GainsMultiplyAndTheOutputIsClamped) {
     louder->play();
     rig.engine->setMasterGain(1);
     rig.engine->commit();
-    rig.step();
-    rig.step();
-    EXPECT_EQ(rig.left(rig.outputFrames() - 1), 1.0f);
-    EXPECT_EQ(rig.right(rig.outputFrames() - 1), -1.0f);
+    const std::size_t loudFrom = rig.outputFrames();
+    for (int step = 0; step < 12; ++step) rig.step();
+    for (std::size_t f = loudFrom; f < rig.outputFrames(); ++f) {
+        ASSERT_LT(rig.left(f), 1.0f) << "1.8 summed, never clamped flat at full scale: frame " << f;
+        ASSERT_GT(rig.right(f), -1.0f) << f;
+    }
+    EXPECT_NEAR(rig.left(rig.outputFrames() - 1), 0.8913f, 1e-4) << "held at -1 dBFS";
+    EXPECT_NEAR(rig.right(rig.outputFrames() - 1), -0.8913f, 1e-4);
 }
 
 TEST(Mixer, ASoundLetGoWhilePlayingLeavesTheMixAtTheNextCommit) {

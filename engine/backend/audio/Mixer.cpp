@@ -8,7 +8,7 @@
 
 namespace backend::audio {
 
-Mixer::Mixer(int sampleRate) : sampleRate_(sampleRate) {
+Mixer::Mixer(int sampleRate) : sampleRate_(sampleRate), limiter_(sampleRate) {
     posted_.reserve(256);
     inbox_.reserve(256);
 }
@@ -105,9 +105,10 @@ void Mixer::render(float* out, int frames) {
     const float slope = (masterGain_ - from) / static_cast<float>(frames);
     for (int n = 0; n < frames; ++n) {
         const float gain = from + slope * static_cast<float>(n);
-        out[2 * n] = std::clamp(out[2 * n] * gain, -1.0f, 1.0f);
-        out[2 * n + 1] = std::clamp(out[2 * n + 1] * gain, -1.0f, 1.0f);
+        out[2 * n] *= gain;
+        out[2 * n + 1] *= gain;
     }
+    limiter_.process(out, frames);
     heardMasterGain_ = masterGain_;
     renderedFrames_ += frames;
 }

@@ -1,4 +1,4 @@
-// Our float mixer: any number of voices, per-voice gain, a master gain, clamped stereo output.
+// Our float mixer: any number of voices, per-voice gain, a master gain, limited stereo output.
 #pragma once
 
 #include <atomic>
@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "backend/audio/Limiter.h"
 #include "backend/audio/Voice.h"
 
 namespace backend::audio {
@@ -30,6 +31,8 @@ public:
     void render(float* out, int frames);
     // Frames rendered so far; read on the rendering thread.
     std::int64_t renderedFrames() const { return renderedFrames_; }
+    // Frames between mixing a frame and handing it over: what the output stage delays (none today).
+    static constexpr int outputDelayFrames() { return Limiter::delayFrames(); }
 
 private:
     void applyPendingBatches();
@@ -51,6 +54,7 @@ private:
     Voice* voices_ = nullptr;
     float masterGain_ = 1;
     float heardMasterGain_ = 1;
+    Limiter limiter_;
 
     // The mailbox between the main thread and the mixer; the mixer only ever tries the lock.
     std::mutex mailboxLock_;
