@@ -269,7 +269,14 @@ JsonError::JsonError(const std::string& reason, int line, int column)
 Dynamic Json::parse(std::string_view text) {
     DynamicBuilder builder(text);
     nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
-    return builder.takeResult();
+    Dynamic value = builder.takeResult();
+    // The parser takes a NUL byte for the end of the text; in a string one is already an error, and
+    // anywhere else it is no JSON either, so nothing after it is quietly dropped.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const Position at = positionOf(text, nul);
+        throw JsonError("NUL byte outside a string", at.line, at.column);
+    }
+    return value;
 }
 
 std::string Json::stringify(const Dynamic& value) {

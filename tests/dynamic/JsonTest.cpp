@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "dynamic/Json.h"
 
 using haxe::Dynamic;
 using haxe::Json;
 using haxe::JsonError;
+using namespace std::string_view_literals;
 
 TEST(JsonReading, NumbersWithAPointAreFloatsWholeNumbersThatFitAreInts) {
     const Dynamic read = Json::parse(
@@ -33,7 +35,7 @@ TEST(JsonReading, RecordsKeepFileOrderAndARepeatedNameKeepsFirstPlaceLastValue) 
 
 TEST(JsonReading, ErrorsCarryLineAndColumn) {
     struct Case {
-        const char* text;
+        std::string_view text;
         int line, column;
     } const cases[] = {
         {"{\n  \"a\": 1,\n  \"b\" 2\n}", 3, 7},
@@ -41,6 +43,11 @@ TEST(JsonReading, ErrorsCarryLineAndColumn) {
         {"[1,2", 1, 5},
         {"{\"a\":1} x", 1, 9},
         {"\n\n   nul", 3, 7},
+        // A NUL byte ends nothing: what follows it is not dropped unread.
+        {"123\0"sv, 1, 4},
+        {"{\"a\":1}\n\0garbage"sv, 2, 1},
+        {"[1,\0 2]"sv, 1, 4},
+        {"\"a\0b\""sv, 1, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -73,6 +80,7 @@ TEST(JsonReading, RejectsBadUtf8AndBareControlCharacters) {
     EXPECT_THROW(Json::parse("\"\xff\""), JsonError);
     EXPECT_THROW(Json::parse("\"a\nb\""), JsonError);
     EXPECT_EQ(Json::parse(R"("\u00e9\n")").toString(), "\xc3\xa9\n");
+    EXPECT_EQ(Json::parse(R"("a\u0000b")").toString(), "a\0b"sv);
 }
 
 TEST(JsonWriting, CompactInRecordOrderWithFloatsMarkedAndNonFiniteAsNull) {

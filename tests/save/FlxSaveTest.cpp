@@ -90,7 +90,9 @@ TEST_F(FlxSaveTest, BindingAnOpenSlotAgainGivesTheSameRecordWithUnflushedWrites)
 }
 
 TEST_F(FlxSaveTest, ADamagedFileIsKeptAsideAndTheSlotStartsEmpty) {
-    for (const char* damaged : {"{\"fps\":tru", "[1,2]", "", "\xff\xfe"}) {
+    using namespace std::string_literals;
+    for (const std::string& damaged :
+         {"{\"fps\":tru"s, "[1,2]"s, ""s, "\xff\xfe"s, "{\"fps\":true}\0garbage"s}) {
         SCOPED_TRACE(damaged);
         std::filesystem::remove_all(slotFolder);
         root.write("brevik/Corvanta/velloquin42/zembra.json", damaged);
