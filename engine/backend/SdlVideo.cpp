@@ -1,13 +1,11 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <map>
 #include <stdexcept>
 
 #include "backend/GlRenderer.h"
+#include "backend/Process.h"
 #include "backend/VideoDevice.h"
 #include "haxe/Log.h"
 
@@ -16,18 +14,6 @@ namespace backend {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
-
-// The GL driver libraries stay loaded once used: unloading them at every closed window costs the next one
-// a full reload, and leaves what the driver keeps for its whole life unreachable (a leak report).
-void keepLoadedLibraries() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && *info->dlpi_name)
-                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
 
 // An SDL window with an OpenGL 3.3 core context (hidden and driver "offscreen" when headless).
 class SdlVideo : public VideoDevice {

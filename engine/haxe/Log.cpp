@@ -1,10 +1,8 @@
 #include "haxe/Log.h"
 
-#include <unistd.h>
-
 #include <mutex>
 
-#include "backend/FileDescriptor.h"
+#include "backend/Process.h"
 
 namespace haxe {
 
@@ -60,7 +58,7 @@ void Log::trace(std::string_view file, int line, std::string_view message) {
     text.append(message);
     text.push_back('\n');
     const std::lock_guard<std::mutex> hold(logLock());
-    backend::writeAll(STDOUT_FILENO, text);
+    backend::writeStandardOutput(text);
 }
 
 std::string Log::sanitize(std::string_view outsideText) {

@@ -3,24 +3,12 @@
 #include <mbedtls/aes.h>
 #include <mbedtls/base64.h>
 #include <mbedtls/platform_util.h>
-#include <sys/random.h>
 
 #include <vector>
 
+#include "backend/Random.h"
+
 namespace online {
-
-namespace {
-
-void fillRandom(unsigned char* bytes, size_t count) {
-    while (count > 0) {
-        const ssize_t got = ::getrandom(bytes, count, 0);
-        if (got <= 0) continue;
-        bytes += got;
-        count -= static_cast<size_t>(got);
-    }
-}
-
-}  // namespace
 
 std::string base64Encode(std::string_view bytes) {
     size_t needed = 0;
@@ -71,7 +59,7 @@ std::string CallCipher::encrypt(std::string_view plain) const {
 
     std::string out(16 + block.size(), '\0');
     auto* iv = reinterpret_cast<unsigned char*>(out.data());
-    fillRandom(iv, 16);
+    backend::fillRandom(iv, 16);
     unsigned char chain[16];
     std::copy(iv, iv + 16, chain);
 

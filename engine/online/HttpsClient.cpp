@@ -1,21 +1,14 @@
 #include "online/HttpsClient.h"
 
-#include <fcntl.h>
 #include <mbedtls/ctr_drbg.h>
-#include <mbedtls/entropy.h>
 #include <mbedtls/error.h>
 #include <mbedtls/net_sockets.h>
 #include <mbedtls/ssl.h>
 #include <mbedtls/x509_crt.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <cerrno>
-
+#include "backend/Random.h"
+#include "backend/TcpConnection.h"
+#include "backend/TrustStore.h"
 #include "online/HttpReplyReader.h"
 
 namespace online {
@@ -30,88 +23,32 @@ std::string tlsError(const char* during, int code) {
     return std::string(during) + ": " + text;
 }
 
-int millisecondsUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left <= 0 ? 0 : static_cast<int>(left);
-}
-
-bool waitFor(int fd, short events, Clock::time_point deadline) {
-    for (;;) {
-        const int timeout = millisecondsUntil(deadline);
-        if (timeout == 0) return false;
-        pollfd watch{fd, events, 0};
-        const int ready = ::poll(&watch, 1, timeout);
-        if (ready > 0) return true;
-        if (ready == 0 || errno != EINTR) return false;
-    }
-}
-
-class Socket {
-public:
-    ~Socket() {
-        if (fd >= 0) ::close(fd);
-    }
-    int fd = -1;
+// mbed TLS's send and receive callbacks over the connection, each bounded by the request's deadline.
+struct Socket {
+    backend::TcpConnection connection;
     Clock::time_point deadline;
 };
 
-// Tries each address of the host in turn, each within what is left of the connect timeout.
-std::string connectTo(const HttpsUrl& url, Socket& socket, Clock::time_point connectDeadline) {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const std::string port = std::to_string(url.port);
-    if (::getaddrinfo(url.host.c_str(), port.c_str(), &hints, &found) != 0 || found == nullptr)
-        return "host not found";
-    std::string failure = "could not connect";
-    for (addrinfo* at = found; at != nullptr; at = at->ai_next) {
-        const int fd =
-            ::socket(at->ai_family, at->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, at->ai_protocol);
-        if (fd < 0) continue;
-        int fault = ::connect(fd, at->ai_addr, at->ai_addrlen) == 0 ? 0 : errno;
-        if (fault == EINPROGRESS) {
-            socklen_t size = sizeof fault;
-            if (!waitFor(fd, POLLOUT, connectDeadline))
-                fault = ETIMEDOUT;
-            else if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &fault, &size) != 0)
-                fault = errno;
-        }
-        if (fault == 0) {
-            // TLS writes its handshake in several small records; waiting to batch them only adds delay.
-            const int on = 1;
-            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            socket.fd = fd;
-            failure.clear();
-            break;
-        }
-        ::close(fd);
-        failure = fault == ETIMEDOUT ? "connect timed out" : "could not connect";
-    }
-    ::freeaddrinfo(found);
-    return failure;
+int tlsResult(long moved, int failed) {
+    if (moved == backend::TcpConnection::kTimedOut) return MBEDTLS_ERR_SSL_TIMEOUT;
+    if (moved < 0) return failed;
+    return static_cast<int>(moved);
 }
 
 int sendBytes(void* context, const unsigned char* bytes, size_t count) {
     auto& socket = *static_cast<Socket*>(context);
-    for (;;) {
-        const ssize_t sent = ::send(socket.fd, bytes, count, MSG_NOSIGNAL);
-        if (sent >= 0) return static_cast<int>(sent);
-        if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) return MBEDTLS_ERR_NET_SEND_FAILED;
-        if (!waitFor(socket.fd, POLLOUT, socket.deadline)) return MBEDTLS_ERR_SSL_TIMEOUT;
-    }
+    return tlsResult(socket.connection.send(bytes, count, socket.deadline), MBEDTLS_ERR_NET_SEND_FAILED);
 }
 
 int receiveBytes(void* context, unsigned char* bytes, size_t count, uint32_t /*timeout*/) {
     auto& socket = *static_cast<Socket*>(context);
-    for (;;) {
-        const ssize_t got = ::recv(socket.fd, bytes, count, 0);
-        if (got >= 0) return static_cast<int>(got);
-        if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) return MBEDTLS_ERR_NET_RECV_FAILED;
-        if (!waitFor(socket.fd, POLLIN, socket.deadline)) return MBEDTLS_ERR_SSL_TIMEOUT;
-    }
+    return tlsResult(socket.connection.receive(bytes, count, socket.deadline), MBEDTLS_ERR_NET_RECV_FAILED);
+}
+
+// The generator's seed straight from the OS's random source.
+int osEntropy(void*, unsigned char* bytes, size_t count) {
+    backend::fillRandom(bytes, count);
+    return 0;
 }
 
 std::string requestText(const HttpsUrl& url, std::string_view contentType, std::string_view body) {
@@ -143,16 +80,13 @@ public:
 
 struct HttpsClient::Tls {
     Tls() {
-        mbedtls_entropy_init(&entropy);
         mbedtls_ctr_drbg_init(&random);
         mbedtls_x509_crt_init(&authorities);
     }
     ~Tls() {
         mbedtls_x509_crt_free(&authorities);
         mbedtls_ctr_drbg_free(&random);
-        mbedtls_entropy_free(&entropy);
     }
-    mbedtls_entropy_context entropy;
     mbedtls_ctr_drbg_context random;
     mbedtls_x509_crt authorities;
     std::string setupFailure;
@@ -161,16 +95,14 @@ struct HttpsClient::Tls {
 HttpsClient::HttpsClient(HttpsSettings settings)
     : settings_(std::move(settings)), tls_(std::make_unique<Tls>()) {
     static constexpr unsigned char kPersonal[] = "corvanta-online";
-    int result = mbedtls_ctr_drbg_seed(&tls_->random, mbedtls_entropy_func, &tls_->entropy, kPersonal,
+    int result = mbedtls_ctr_drbg_seed(&tls_->random, osEntropy, nullptr, kPersonal,
                                        sizeof kPersonal - 1);
     if (result != 0) {
         tls_->setupFailure = tlsError("random source", result);
         return;
     }
-    // A store with some unreadable entries still verifies against the rest; none at all fails.
-    result = mbedtls_x509_crt_parse_file(&tls_->authorities, settings_.certificateFile.c_str());
-    if (result < 0 || tls_->authorities.version == 0)
-        tls_->setupFailure = "no trusted certificates in " + settings_.certificateFile;
+    if (!backend::loadTrustedCertificates(tls_->authorities, settings_.certificateFile))
+        tls_->setupFailure = backend::noCertificatesMessage(settings_.certificateFile);
 }
 
 HttpsClient::~HttpsClient() = default;
@@ -184,7 +116,8 @@ HttpsOutcome HttpsClient::post(const HttpsUrl& url, std::string_view contentType
     const auto start = Clock::now();
     Socket socket;
     socket.deadline = start + settings_.totalTimeout;
-    outcome.failure = connectTo(url, socket, std::min(socket.deadline, start + settings_.connectTimeout));
+    outcome.failure =
+        socket.connection.connect(url.host, url.port, std::min(socket.deadline, start + settings_.connectTimeout));
     if (!outcome.failure.empty()) return outcome;
 
     Session session;

@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "backend/TrustStore.h"
 #include "online/HttpsUrl.h"
 
 namespace online {
 
 struct HttpsSettings {
-    std::string certificateFile = "/etc/ssl/certs/ca-certificates.crt";
+    std::string certificateFile = backend::systemCertificateFile();  // empty: the OS's own store
     std::chrono::milliseconds connectTimeout{10000};
     std::chrono::milliseconds totalTimeout{30000};
     size_t maxReplyBytes = 64 * 1024;

@@ -1,8 +1,5 @@
 #include "presence/PresenceClient.h"
 
-#include <poll.h>
-#include <sys/eventfd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <limits>
@@ -44,19 +41,6 @@ std::string textIn(const Json& record, const char* name) {
     return found != record.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
-int waitForEither(int first, int second, int timeoutMs, bool& firstReady, bool& secondReady) {
-    pollfd watch[2] = {{first, POLLIN, 0}, {second, POLLIN, 0}};
-    const int count = first >= 0 ? 2 : 1;
-    pollfd* start = first >= 0 ? watch : watch + 1;
-    int ready;
-    do {
-        ready = ::poll(start, static_cast<nfds_t>(count), timeoutMs);
-    } while (ready < 0 && errno == EINTR);
-    firstReady = first >= 0 && (watch[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
-    secondReady = (watch[1].revents & POLLIN) != 0;
-    return ready;
-}
-
 }  // namespace
 
 PresenceClient::PresenceClient(std::string appId, PresenceHandlers handlers, PresenceSettings settings)
@@ -64,14 +48,12 @@ PresenceClient::PresenceClient(std::string appId, PresenceHandlers handlers, Pre
       handlers_(std::move(handlers)),
       settings_(std::move(settings)),
       socketFolder_(settings_.socketFolder.empty() ? presenceSocketFolder() : settings_.socketFolder),
-      wakeFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       thread_([this] { run(); }) {}
 
 PresenceClient::~PresenceClient() {
     stopping_ = true;
-    wake();
+    waker_.signal();
     if (thread_.joinable()) thread_.join();
-    if (wakeFd_ >= 0) ::close(wakeFd_);
 }
 
 void PresenceClient::updatePresence(const DiscordPresence& status) {
@@ -79,7 +61,7 @@ void PresenceClient::updatePresence(const DiscordPresence& status) {
         const std::lock_guard<std::mutex> hold(lock_);
         pending_ = status;
     }
-    wake();
+    waker_.signal();
 }
 
 void PresenceClient::runCallbacks() {
@@ -117,7 +99,7 @@ void PresenceClient::run() {
 bool PresenceClient::openConnection() {
     for (int index = 0; index < kEndpointCount; ++index) {
         switch (socket_.open(presenceEndpoint(socketFolder_, index), settings_.trustedUser)) {
-            case LocalSocket::Opened::Connected: {
+            case backend::LocalSocket::Opened::Connected: {
                 ready_ = false;
                 connectionEnded_ = false;
                 const Json hello = {{"v", 1}, {"client_id", appId_}};
@@ -126,11 +108,11 @@ bool PresenceClient::openConnection() {
                 socket_.close();
                 break;
             }
-            case LocalSocket::Opened::ForeignPeer:
+            case backend::LocalSocket::Opened::ForeignPeer:
                 if (!warnedForeignPeer_) TRACE("presence: refused a socket that belongs to another user");
                 warnedForeignPeer_ = true;
                 break;
-            case LocalSocket::Opened::NoPeer:
+            case backend::LocalSocket::Opened::NoPeer:
                 break;
         }
     }
@@ -142,11 +124,9 @@ bool PresenceClient::serveConnection() {
     FrameReader reader;
     bool everReady = false;
     while (!stopping_ && !connectionEnded_) {
-        bool fromPeer = false;
-        bool woken = false;
-        waitForEither(socket_.fd(), wakeFd_, -1, fromPeer, woken);
-        if (woken && drainWakeups() && ready_) sendPendingStatus();
-        if (fromPeer && !connectionEnded_) readFromPeer(reader);
+        const auto woke = socket_.wait(waker_, -1);
+        if (woke.waker && waker_.drain() && ready_) sendPendingStatus();
+        if (woke.peer && !connectionEnded_) readFromPeer(reader);
         everReady = everReady || ready_;
     }
     socket_.close();
@@ -167,7 +147,7 @@ bool PresenceClient::readFromPeer(FrameReader& reader) {
         endConnection(kBadOpcode, "Bad frame");
     } else if (reader.fault() == FrameReader::Fault::TooLarge) {
         endConnection(kFrameTooLarge, "Frame too large");
-    } else if (outcome == LocalSocket::Read::Closed) {
+    } else if (outcome == backend::LocalSocket::Read::Closed) {
         if (reader.midFrame())
             endConnection(kShortRead, "Connection closed mid-frame");
         else
@@ -256,20 +236,9 @@ void PresenceClient::sleepUnlessWoken(std::chrono::milliseconds delay) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (left.count() <= 0) return;
-        bool unused = false;
-        bool woken = false;
-        waitForEither(-1, wakeFd_, static_cast<int>(left.count()), unused, woken);
-        if (woken) drainWakeups();
+        backend::LocalSocket idle;
+        if (idle.wait(waker_, static_cast<int>(left.count())).waker) waker_.drain();
     }
-}
-
-bool PresenceClient::drainWakeups() {
-    eventfd_t count = 0;
-    return ::eventfd_read(wakeFd_, &count) == 0;
-}
-
-void PresenceClient::wake() {
-    if (wakeFd_ >= 0) ::eventfd_write(wakeFd_, 1);
 }
 
 void PresenceClient::queueEvent(Event event) {

@@ -1,9 +1,6 @@
 // A client of the desktop chat application's rich presence over its local socket, on its own thread.
 #pragma once
 
-#include <sys/types.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -14,9 +11,9 @@
 #include <string>
 #include <thread>
 
+#include "backend/LocalSocket.h"
 #include "presence/DiscordPresence.h"
 #include "presence/Frame.h"
-#include "presence/LocalSocket.h"
 
 namespace presence {
 
@@ -30,7 +27,7 @@ struct PresenceSettings {
     std::string socketFolder;  // empty: the folder the environment names
     std::chrono::milliseconds firstRetry{500};
     std::chrono::milliseconds lastRetry{60000};
-    uid_t trustedUser = ::geteuid();
+    backend::UserId trustedUser = backend::currentUser();
 };
 
 // Codes of the disconnections the client notices itself (the peer's own codes are 1000 and up).
@@ -73,8 +70,6 @@ private:
     void sendPendingStatus();
     bool send(Opcode opcode, const std::string& payload);
     void sleepUnlessWoken(std::chrono::milliseconds delay);
-    bool drainWakeups();
-    void wake();
     void queueEvent(Event event);
 
     const std::string appId_;
@@ -87,14 +82,14 @@ private:
     std::deque<Event> events_;
 
     // Touched by the I/O thread only.
-    LocalSocket socket_;
+    backend::LocalSocket socket_;
     bool ready_ = false;
     bool connectionEnded_ = false;
     bool warnedForeignPeer_ = false;
     uint64_t nonce_ = 0;
 
     std::atomic<bool> stopping_{false};
-    int wakeFd_ = -1;
+    backend::Waker waker_;
     std::thread thread_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "backend/LocalSocket.h"
+
 namespace presence {
 
 std::string presenceSocketFolder(const EnvironmentLookup& lookup) {
@@ -16,6 +18,7 @@ std::string presenceSocketFolder(const EnvironmentLookup& lookup) {
 }
 
 std::string presenceSocketFolder() {
+    if (auto fixed = backend::fixedEndpointFolder()) return *fixed;
     return presenceSocketFolder([](const char* name) { return std::getenv(name); });
 }
 

@@ -29,7 +29,7 @@ struct Recorded {
 // A client with short retries whose events are written down as runCallbacks delivers them.
 class ClientUnderTest {
 public:
-    explicit ClientUnderTest(const std::string& folder, uid_t trusted = ::geteuid()) {
+    explicit ClientUnderTest(const std::string& folder, backend::UserId trusted = backend::currentUser()) {
         presence::PresenceHandlers handlers;
         handlers.ready = [this] { record({"ready", 0, "", std::this_thread::get_id()}); };
         handlers.disconnected = [this](int code, const std::string& message) {
@@ -204,7 +204,7 @@ TEST(PresenceClient, SurvivesGarbageMessagesAndDropsABrokenStream) {
 TEST(PresenceClient, RefusesASocketOfAnotherUser) {
     TempFolder folder;
     PresencePeer peer(folder.path());
-    ClientUnderTest tested(folder.path(), ::geteuid() + 1);
+    ClientUnderTest tested(folder.path(), std::to_string(::geteuid() + 1));
     ASSERT_TRUE(peer.accept());
     EXPECT_FALSE(peer.readFrame(300ms)) << "no handshake goes to a stranger";
     EXPECT_TRUE(peer.clientHungUp());

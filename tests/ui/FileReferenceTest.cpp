@@ -16,7 +16,7 @@
 #include "flixel/system/FlxHooks.h"
 #include "headless/HeadlessHost.h"
 #include "openfl/events/IOErrorEvent.h"
-#include "openfl/net/DesktopSaveDialog.h"
+#include "backend/posix/DesktopSaveDialog.h"
 #include "openfl/net/FileReference.h"
 #include "openfl/net/InGameSaveDialog.h"
 #include "openfl/net/SaveLocation.h"

@@ -1,12 +1,7 @@
 #include "flixel/util/FlxSave.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -16,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "backend/FileDescriptor.h"
+#include "backend/Files.h"
 #include "dynamic/Json.h"
 #include "haxe/Log.h"
 
@@ -61,9 +56,7 @@ bool isValidName(const std::string& text, bool slashesAllowed) {
 }
 
 std::string timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = backend::localTime(std::time(nullptr));
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
@@ -74,12 +67,12 @@ void keepAside(const fs::path& file) {
     const std::string base = file.string() + ".damaged-" + timestamp();
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::string aside = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-        if (::link(file.c_str(), aside.c_str()) == 0) {
-            ::unlink(file.c_str());
+        const backend::MoveAside moved = backend::moveWithoutReplacing(file, aside);
+        if (moved == backend::MoveAside::Moved) {
             TRACE("save file " + file.string() + " could not be read; kept as " + aside);
             return;
         }
-        if (errno != EEXIST) break;
+        if (moved == backend::MoveAside::Failed) break;
     }
     // Folders and files on file systems without hard links: a plain rename to a name checked to be free.
     for (int attempt = 0; attempt < 1000; ++attempt) {
@@ -115,10 +108,9 @@ Dynamic loadRecord(const fs::path& file) {
 }
 
 constexpr std::string_view kTemporaryMark = ".tmp-";
-constexpr std::size_t kTemporaryTailLength = 6;  // mkostemp's XXXXXX
 
 bool isTemporaryTail(std::string_view tail) {
-    return tail.size() == kTemporaryTailLength && std::all_of(tail.begin(), tail.end(), [](char c) {
+    return tail.size() == backend::kTemporaryTailLength && std::all_of(tail.begin(), tail.end(), [](char c) {
                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
            });
 }
@@ -135,7 +127,8 @@ void removeStaleTemporaries(const fs::path& file) {
             continue;
         std::error_code statusFailed;
         if (!fs::is_regular_file(entry->symlink_status(statusFailed))) continue;
-        if (::unlink(entry->path().c_str()) == 0)
+        std::error_code removeFailed;
+        if (fs::remove(entry->path(), removeFailed))
             TRACE("removed " + entry->path().string() + " left by a flush cut short");
     }
 }
@@ -144,24 +137,10 @@ void removeStaleTemporaries(const fs::path& file) {
 bool writeAtomically(const fs::path& file, const std::string& text) {
     std::error_code failed;
     fs::create_directories(file.parent_path(), failed);
-    std::string temporary =
-        file.string() + std::string(kTemporaryMark) + std::string(kTemporaryTailLength, 'X');
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) {
-        TRACE("save file " + file.string() + " not written: " + std::strerror(errno));
-        return false;
-    }
-    const bool written = backend::writeAll(descriptor, text) && ::fsync(descriptor) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
-        const int error = written && closed ? errno : writeError;
-        ::unlink(temporary.c_str());
-        TRACE("save file " + file.string() + " not written: " + std::strerror(error));
-        return false;
-    }
-    backend::syncFolder(file.parent_path());
-    return true;
+    const std::error_code written = backend::replaceFileAtomically(
+        file, file.string() + std::string(kTemporaryMark), text, false);
+    if (written) TRACE("save file " + file.string() + " not written: " + written.message());
+    return !written;
 }
 
 bool flushSlot(const FlxSave::Slot& slot) {
@@ -196,12 +175,9 @@ fs::path FlxSave::storageFolder() {
     fs::path root;
     if (const char* override = std::getenv(kRootVariable); override && *override)
         root = override;
-    else if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data && data[0] == '/')
-        root = data;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        root = fs::path(home) / ".local" / "share";
     else
-        return {};
+        root = backend::userDataFolder();
+    if (root.empty()) return {};
     for (const std::string* part : {&table().company, &table().file}) {
         if (part->empty()) continue;
         if (!isValidName(*part, false)) {

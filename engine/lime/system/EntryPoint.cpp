@@ -1,14 +1,12 @@
 #include "lime/system/EntryPoint.h"
 
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 
 #include "backend/ErrorBox.h"
-#include "backend/FileDescriptor.h"
+#include "backend/Process.h"
 #include "haxe/Exception.h"
 
 namespace lime::system {
@@ -18,10 +16,6 @@ namespace {
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value && std::strcmp(value, "0") != 0;
-}
-
-void writeLine(int descriptor, const std::string& text) {
-    backend::writeAll(descriptor, text + "\n");
 }
 
 // The frame loop that heeded SIGINT and SIGTERM is gone (and SDL would only queue them as events the box
@@ -37,7 +31,7 @@ bool EntryPoint::displayAvailable() {
     if (isSet("CORVANTA_HEADLESS")) return false;
     if (const char* driver = std::getenv("SDL_VIDEODRIVER"))
         if (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) return false;
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+    return backend::desktopSessionPresent();
 }
 
 void EntryPoint::showErrorBox(const std::string& text) {
@@ -47,11 +41,12 @@ void EntryPoint::showErrorBox(const std::string& text) {
 }
 
 int EntryPoint::run(const std::function<int()>& entry) {
+    backend::prepareProcess();
     try {
         return entry();
     } catch (...) {
         const std::string text = haxe::Exception::textOf(std::current_exception());
-        writeLine(STDERR_FILENO, text);
+        backend::writeStandardError(text + "\n");
         showErrorBox(text);
         return -1;
     }

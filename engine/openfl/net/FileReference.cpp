@@ -1,14 +1,13 @@
 #include "openfl/net/FileReference.h"
 
-#include <cstdlib>
-
+#include "backend/Process.h"
+#include "backend/SystemSaveDialog.h"
 #include "flixel/FlxG.h"
 #include "flixel/system/FlxHooks.h"
 #include "haxe/Log.h"
 #include "lime/app/Application.h"
 #include "lime/system/MainThread.h"
 #include "openfl/events/IOErrorEvent.h"
-#include "openfl/net/DesktopSaveDialog.h"
 #include "openfl/net/DocumentFile.h"
 #include "openfl/net/InGameSaveDialog.h"
 #include "openfl/net/SaveLocation.h"
@@ -36,9 +35,7 @@ std::weak_ptr<void>& waitingSave() {
 bool hasDesktop() {
     const auto* app = lime::app::Application::current();
     if (!app || app->headless() || flixel::FlxG::fullscreen) return false;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
+    return backend::desktopSessionPresent();
 }
 
 // The desktop's own dialog where there is one (not over a full-screen game, where it could open unseen),
@@ -46,7 +43,7 @@ bool hasDesktop() {
 std::unique_ptr<SaveDialog> openDialog(const SaveDialogRequest& request, SaveDialog::Done done) {
     if (testProvider()) return testProvider()(request, std::move(done));
     if (hasDesktop())
-        if (auto dialog = DesktopSaveDialog::open(request, done)) return dialog;
+        if (auto dialog = backend::openSystemSaveDialog(request, done)) return dialog;
     return InGameSaveDialog::open(request, std::move(done));
 }
 

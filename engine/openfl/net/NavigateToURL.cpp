@@ -2,17 +2,13 @@
 #include "openfl/net/NavigateToURL.h"
 
 #include <pcre2.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "backend/WebBrowser.h"
 #include "haxe/Log.h"
 #include "lime/system/EntryPoint.h"
-
-extern char** environ;
 
 namespace openfl::net {
 
@@ -32,16 +28,6 @@ const pcre2_code* webAddressPattern() {
     return pattern.get();
 }
 
-bool spawnOpener(const std::string& url) {
-    std::string program = "xdg-open";
-    std::string address = url;
-    char* argv[] = {program.data(), address.data(), nullptr};
-    pid_t child = -1;
-    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
-}
-
 }  // namespace
 
 bool isWebAddress(std::string_view url) {
@@ -59,7 +45,7 @@ bool navigateToURL(std::string_view url, std::string_view) {
         TRACE("refused to open " + shown + ": not an http or https address");
         return false;
     }
-    if (lime::system::EntryPoint::displayAvailable() && spawnOpener(std::string(url))) return true;
+    if (lime::system::EntryPoint::displayAvailable() && backend::openWebPage(std::string(url))) return true;
     TRACE("would open " + shown);
     return false;
 }

@@ -1,4 +1,4 @@
-#include "openfl/net/DesktopSaveDialog.h"
+#include "backend/posix/DesktopSaveDialog.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,6 +11,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "backend/SystemSaveDialog.h"
 #include "haxe/Log.h"
 #include "lime/app/Application.h"
 
@@ -160,3 +161,12 @@ void DesktopSaveDialog::finish(int status) {
 }
 
 }  // namespace openfl::net
+
+namespace backend {
+
+std::unique_ptr<openfl::net::SaveDialog> openSystemSaveDialog(const openfl::net::SaveDialogRequest& request,
+                                                             openfl::net::SaveDialog::Done done) {
+    return openfl::net::DesktopSaveDialog::open(request, std::move(done));
+}
+
+}  // namespace backend

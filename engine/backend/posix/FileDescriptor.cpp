@@ -1,4 +1,4 @@
-#include "backend/FileDescriptor.h"
+#include "backend/posix/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,0 +1,39 @@
+#include "backend/Process.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "backend/posix/FileDescriptor.h"
+
+namespace backend {
+
+void prepareProcess() {}
+
+bool writeStandardOutput(std::string_view text) {
+    return writeAll(STDOUT_FILENO, text);
+}
+
+bool writeStandardError(std::string_view text) {
+    return writeAll(STDERR_FILENO, text);
+}
+
+bool desktopSessionPresent() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable); value && *value) return true;
+    return false;
+}
+
+void keepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+}  // namespace backend
