@@ -86,7 +86,8 @@ TEST(Limiter, TwoFullScaleTracksSummedNeverFlatTopAndSettleAtTheThreshold) {
         const auto out = limited(in);
         EXPECT_LT(peak(out), kCeiling) << c.name;
         EXPECT_EQ(longestRunAtCeiling(out), 0) << c.name;
-        EXPECT_LE(peak(out, kRate / 10), 0.94f) << c.name << ": the gain came down; the knee alone leaves 0.99";
+        EXPECT_LE(peak(out, kRate / 10), 0.94f)
+            << c.name << ": the gain came down; the knee alone leaves 0.99";
         EXPECT_GT(peak(out, kRate / 10), kThreshold * 0.9f) << c.name << ": and not further than it needs";
     }
 }
@@ -128,12 +129,13 @@ TEST(Limiter, ASignalBelowTheThresholdComesOutUnchanged) {
     const auto quiet = stereo(kRate, justUnder, justUnder);
     EXPECT_EQ(limited(quiet), quiet);
 
-    auto loudThenQuiet = stereo(kRate / 5, [](int f) { return 1.9f * sine(300, f); },
-                                [](int f) { return 1.9f * sine(300, f); });
+    auto loudThenQuiet = stereo(
+        kRate / 5, [](int f) { return 1.9f * sine(300, f); }, [](int f) { return 1.9f * sine(300, f); });
     loudThenQuiet.insert(loudThenQuiet.end(), quiet.begin(), quiet.end());
     const auto out = limited(loudThenQuiet);
     const std::size_t restedFrame = kRate / 5 + kRate / 2;
-    EXPECT_TRUE(std::equal(out.begin() + 2 * restedFrame, out.end(), loudThenQuiet.begin() + 2 * restedFrame));
+    EXPECT_TRUE(
+        std::equal(out.begin() + 2 * restedFrame, out.end(), loudThenQuiet.begin() + 2 * restedFrame));
 }
 
 // Garbage from a broken decode is silenced and does not stick: the gain neither falls to nothing nor
@@ -141,7 +143,8 @@ TEST(Limiter, ASignalBelowTheThresholdComesOutUnchanged) {
 TEST(Limiter, NonFiniteSamplesComeOutSilentAndLeaveTheGainAlone) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    auto in = stereo(kRate / 10, [](int f) { return 0.5f * sine(440, f); }, [](int f) { return 0.5f * sine(440, f); });
+    auto in = stereo(
+        kRate / 10, [](int f) { return 0.5f * sine(440, f); }, [](int f) { return 0.5f * sine(440, f); });
     in[200] = nan;
     in[401] = nan;
     in[600] = inf;

@@ -72,6 +72,19 @@ TEST_P(SongAudio, TracksMatchTheChartLength) {
     EXPECT_LT(lastEnd + 200.0, seconds(*files.instrumental) * 1000.0) << "the song outlasts its last note";
 }
 
+// Played together at full volume, as song play plays them, the two tracks peak at -1 dBFS at most, so
+// the output limiter has nothing to do.
+TEST_P(SongAudio, BothTracksTogetherPeakAtMinusOneDbAtMost) {
+    const SongFiles files = filesOf(GetParam());
+    const std::vector<float>& instrumental = files.instrumental->samples;
+    const std::vector<float>& vocals = files.vocals->samples;
+    ASSERT_EQ(instrumental.size(), vocals.size());
+    float peak = 0.0f;
+    for (std::size_t i = 0; i < instrumental.size(); ++i)
+        peak = std::max(peak, std::fabs(instrumental[i] + vocals[i]));
+    EXPECT_LE(20.0 * std::log10(peak), -1.0);
+}
+
 // Each note starts a tone within 10 ms of its time, and the track is quiet where no note sounds.
 TEST_P(SungSongAudio, VocalsSoundExactlyWithTheNotes) {
     const SongFiles files = filesOf(GetParam());

@@ -30,10 +30,10 @@ private:
     void limitFrame(float* frame);
     static float bend(float sample);
 
-    float attack_;        // share of the way to a lower gain covered per frame
-    float releaseFactor_; // the held peak's decay per frame once the hold is over
+    float attack_;         // share of the way to a lower gain covered per frame
+    float releaseFactor_;  // the held peak's decay per frame once the hold is over
     int holdFrames_;
-    float level_ = 0;     // the peak the gain answers to
+    float level_ = 0;  // the peak the gain answers to
     int holdLeft_ = 0;
     float gain_ = 1;
 };

@@ -31,13 +31,15 @@ std::vector<const SongInfo*> songsLongestFirst() {
 void queueSong(const std::filesystem::path& gameDir, ThreadPool& pool, const SongInfo& song) {
     auto score = std::make_shared<const Score>(composeScore(song));
     writeCharts(gameDir, *score);
-    pool.submit([gameDir, score] {
+    // The two tracks are mastered together, so they are made in one job; each is encoded in a job of its own.
+    pool.submit([gameDir, score, &pool] {
         const SongInfo& info = score->song;
-        writeOgg(gameDir, songTrackPath(info, "Inst"), songTrackId(info, "Inst"), renderInstrumental(*score));
-    });
-    pool.submit([gameDir, score] {
-        const SongInfo& info = score->song;
-        writeOgg(gameDir, songTrackPath(info, "Voices"), songTrackId(info, "Voices"), renderVocals(*score));
+        auto tracks = std::make_shared<const SongTracks>(renderSongTracks(*score));
+        pool.submit([gameDir, score, tracks] {
+            const SongInfo& song = score->song;
+            writeOgg(gameDir, songTrackPath(song, "Voices"), songTrackId(song, "Voices"), tracks->vocals);
+        });
+        writeOgg(gameDir, songTrackPath(info, "Inst"), songTrackId(info, "Inst"), tracks->instrumental);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "audio/SongRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/Band.h"
 #include "audio/CharacterVoices.h"
@@ -149,25 +150,45 @@ void master(Samples& track) {
     normalisePeak(track, ceiling);
 }
 
+// Song play plays both tracks at full volume at once: a plain level change brings their sum down to at
+// most kMostLimitedDb over the ceiling, and one limiter gain, worked out on the sum and applied to both,
+// takes off the rest, so the balance of band and singers stays as each track's own master set it.
+void masterTogether(SongTracks& tracks) {
+    Samples& band = tracks.instrumental;
+    Samples& singers = tracks.vocals;
+    Samples sum(band.size());
+    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] = band[i] + singers[i];
+    const float loudest = peakOf(sum);
+    if (loudest <= 0.0f) return;
+    const float ceiling = dbToGain(kSongPeakDb);
+    const float level = std::min(1.0f, ceiling * dbToGain(kMostLimitedDb) / loudest);
+    for (float& s : sum) s *= level;
+    const std::vector<double> gains = limiterGains(sum, ceiling);
+    double limitedPeak = 0.0;
+    for (std::size_t i = 0; i < sum.size(); ++i)
+        limitedPeak = std::max(limitedPeak, std::fabs(sum[i] * gains[i]));
+    const double topUp = ceiling / limitedPeak;
+    for (std::size_t i = 0; i < sum.size(); ++i) {
+        const double gain = level * gains[i] * topUp;
+        band[i] = static_cast<float>(band[i] * gain);
+        singers[i] = static_cast<float>(singers[i] * gain);
+    }
+}
+
 }  // namespace
 
-Samples renderInstrumental(const Score& score) {
-    Samples track(songSampleCount(score), 0.0f);
+SongTracks renderSongTracks(const Score& score) {
+    SongTracks tracks{Samples(songSampleCount(score), 0.0f), Samples(songSampleCount(score), 0.0f)};
     const TempoMap tempo(score.sections);
     const Band band = bandFor(score.song);
     Noise noise("songs:assets/songs/" + score.song.folder + "/Inst.ogg");
-    SectionPlayer player(score, tempo, band, track, noise);
+    SectionPlayer player(score, tempo, band, tracks.instrumental, noise);
     for (int s = 0; s < static_cast<int>(score.sections.size()); ++s) player.play(s);
-    if (!score.song.needsVoices) singEveryNote(score, track);
-    master(track);
-    return track;
-}
-
-Samples renderVocals(const Score& score) {
-    Samples track(songSampleCount(score), 0.0f);
-    if (score.song.needsVoices) singEveryNote(score, track);
-    master(track);
-    return track;
+    singEveryNote(score, score.song.needsVoices ? tracks.vocals : tracks.instrumental);
+    master(tracks.instrumental);
+    master(tracks.vocals);
+    masterTogether(tracks);
+    return tracks;
 }
 
 }  // namespace assetgen::audio

@@ -19,12 +19,21 @@ double noteToneSeconds(const Score& score, const ScoreNote& note);
 // The bass's note for a chord: its root in the octave above C2, clear of the kick's low boom.
 int bassNoteOf(const Chord& chord);
 
-// The band, and for songs without a vocal track the sung notes too.
-Samples renderInstrumental(const Score& score);
-// Every note of both singers; silence for songs without a vocal track. As long as the instrumental.
-Samples renderVocals(const Score& score);
+struct SongTracks {
+    Samples instrumental;  // the band, and for songs without a vocal track the sung notes too
+    Samples vocals;        // every note of both singers; silence for songs without a vocal track
+};
 
-// Peak level of every finished track: -1 dBFS.
+// Both tracks, as long as each other, mastered together: played at once at full volume they peak at
+// kSongPeakDb.
+SongTracks renderSongTracks(const Score& score);
+
+// Each track's own master, which sets the balance of band and singers: -1 dBFS.
 constexpr double kTrackPeakDb = -1.0;
+// Where both tracks together peak: under -1 dBFS by the most the encoder was seen to overshoot, with room
+// to spare.
+constexpr double kSongPeakDb = -2.5;
+// The most the song master's limiter takes off the loudest moment; the rest is a plain level change.
+constexpr double kMostLimitedDb = 4.5;
 
 }  // namespace assetgen::audio

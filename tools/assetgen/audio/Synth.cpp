@@ -176,21 +176,30 @@ std::vector<float> lookaheadMinimum(const std::vector<float>& gains, std::size_t
 
 }  // namespace
 
-void limitPeaks(Samples& track, float ceiling, double lookaheadSeconds, double releaseSeconds) {
+std::vector<double> limiterGains(const Samples& key, float ceiling, double lookaheadSeconds,
+                                 double releaseSeconds) {
     const std::size_t window = std::max<std::size_t>(1, secondsToSamples(lookaheadSeconds));
-    const std::vector<float> target = lookaheadMinimum(neededGains(track, ceiling), window);
+    const std::vector<float> target = lookaheadMinimum(neededGains(key, ceiling), window);
     const double attackStep = 1.0 / static_cast<double>(window);
     const double releaseCoefficient = std::exp(-1.0 / (releaseSeconds * kSampleRate));
+    std::vector<double> gains(target.size());
     double gain = 1.0;
-    for (std::size_t i = 0; i < track.size(); ++i) {
+    for (std::size_t i = 0; i < target.size(); ++i) {
         if (target[i] < gain) {
             gain = std::max<double>(target[i], gain - attackStep);
         } else {
             gain = target[i] + (gain - target[i]) * releaseCoefficient;
         }
         // The ramp may not reach a sudden peak in time; never let it pass the ceiling.
-        const double applied = std::min<double>(gain, target[i]);
-        track[i] = static_cast<float>(std::clamp(track[i] * applied, -double(ceiling), double(ceiling)));
+        gains[i] = std::min<double>(gain, target[i]);
+    }
+    return gains;
+}
+
+void limitPeaks(Samples& track, float ceiling, double lookaheadSeconds, double releaseSeconds) {
+    const std::vector<double> gains = limiterGains(track, ceiling, lookaheadSeconds, releaseSeconds);
+    for (std::size_t i = 0; i < track.size(); ++i) {
+        track[i] = static_cast<float>(std::clamp(track[i] * gains[i], -double(ceiling), double(ceiling)));
     }
 }
 

@@ -86,6 +86,10 @@ inline void addAt(Samples& target, std::size_t index, float value) {
 
 // Look-ahead peak limiter: no sample ends above `ceiling`, gain recovers over `releaseSeconds`.
 void limitPeaks(Samples& track, float ceiling, double lookaheadSeconds = 0.003, double releaseSeconds = 0.08);
+// The gain that limiter gives each sample of `key`; applied to tracks that add up to `key`, their sum
+// stays under `ceiling` too.
+std::vector<double> limiterGains(const Samples& key, float ceiling, double lookaheadSeconds = 0.003,
+                                 double releaseSeconds = 0.08);
 
 // Scales the track so its largest magnitude is `peak` (silence stays silence).
 void normalisePeak(Samples& track, float peak);
