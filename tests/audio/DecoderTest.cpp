@@ -197,35 +197,23 @@ TEST(VorbisDecoder, AHoleIsSilenceAsLongAsWhatItTookAndTheRestKeepsItsTime) {
     EXPECT_GT(silent, lastWrong - firstWrong - 4096);
 }
 
-// Links of one rate play one after the other, each at its length; links of different rates would need
-// resampling of their own, and such a file is refused with one line.
-TEST(VorbisDecoder, ChainedStreamsPlayInTurnWhenTheyShareARateAndAreRefusedOtherwise) {
-    // Links of a few pages each (the Vorbis library skips a link whose one audio page also ends it).
-    const auto first = testsupport::encodeVorbis(chirp(100000, 2, 44100), 2, 44100, 1);
-    const auto second = testsupport::encodeVorbis(chirp(60000, 1, 44100), 1, 44100, 2);
-    const auto fast = testsupport::encodeVorbis(chirp(60000, 1, 48000), 1, 48000, 3);
-    const auto slow = testsupport::encodeVorbis(chirp(100000, 2, 22050), 2, 22050, 4);
+// A chained file (one logical stream after another, here 22050 Hz stereo then 48000 Hz mono) would need each
+// link resampled at its own rate and counted at its own length; such files are refused, with one line, and
+// so are chains of one rate (damaged ones crash the Vorbis library as it seeks across links).
+TEST(VorbisDecoder, ChainedStreamsAreRefusedWithOneLine) {
+    const auto slow = testsupport::encodeVorbis(chirp(100000, 2, 22050), 2, 22050, 1);
+    const auto fast = testsupport::encodeVorbis(chirp(60000, 1, 48000), 1, 48000, 2);
+    const auto same = testsupport::encodeVorbis(chirp(60000, 1, 22050), 1, 22050, 3);
     const auto chain = [](testsupport::Bytes a, const testsupport::Bytes& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
-
-    std::shared_ptr<const backend::audio::PcmBuffer> whole;
-    std::shared_ptr<const backend::audio::PcmBuffer> alone;
-    EXPECT_EQ(decodeLogging(chain(first, second), &whole), "");
-    ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->frames, 160000);
-    decodeLogging(second, &alone);
-    for (std::int64_t f : {std::int64_t{0}, std::int64_t{1}, std::int64_t{29999}, std::int64_t{59999}})
-        EXPECT_NEAR(whole->samples[static_cast<std::size_t>((100000 + f) * 2 + 1)],
-                    alone->samples[static_cast<std::size_t>(f * 2 + 1)], 1e-6f)
-            << f;
-
-    for (const auto& refused : {chain(slow, fast), chain(first, fast)}) {
+    for (const auto& link : {slow, fast}) EXPECT_TRUE(VorbisDecoder::open(shared(link)));
+    for (const auto& refused : {chain(slow, fast), chain(slow, same)}) {
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(VorbisDecoder::open(shared(refused)));
+        EXPECT_FALSE(openfl::media::Sound::fromBytes(refused));
         const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_EQ(lines(log), 1) << log;
-        EXPECT_NE(log.find("chains Ogg streams of different rates"), std::string::npos) << log;
+        EXPECT_NE(log.find("chains several Ogg streams"), std::string::npos) << log;
     }
 }

@@ -79,16 +79,6 @@ bool endsWithLastPage(const std::vector<std::uint8_t>& bytes) {
     return closes;
 }
 
-bool linksShareOneRate(OggVorbis_File& file) {
-    const long links = ov_streams(&file);
-    const vorbis_info* first = ov_info(&file, 0);
-    for (long link = 1; link < links; ++link) {
-        const vorbis_info* info = ov_info(&file, static_cast<int>(link));
-        if (!info || !first || info->rate != first->rate || info->channels < 1) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 struct VorbisDecoder::Impl {
@@ -131,8 +121,10 @@ std::unique_ptr<VorbisDecoder> VorbisDecoder::open(EncodedBytes bytes) {
     const ogg_int64_t total = ov_pcm_total(&impl->file, -1);
     if (!info || info->channels < 1 || info->rate < 1 || info->rate > kHighestRate || total < 0)
         return nullptr;
-    if (!linksShareOneRate(impl->file)) {
-        TRACE("A sound chains Ogg streams of different rates; such files are not played");
+    // Chained files (one stream after another) are refused: their links may differ in rate, and the Vorbis
+    // library's seeks across links are where damaged ones crash it.
+    if (ov_streams(&impl->file) != 1) {
+        TRACE("A sound chains several Ogg streams; such files are not played");
         return nullptr;
     }
     std::unique_ptr<VorbisDecoder> decoder(new VorbisDecoder(std::move(impl)));

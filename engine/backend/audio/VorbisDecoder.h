@@ -11,8 +11,8 @@ using EncodedBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
 class VorbisDecoder {
 public:
-    // Null when the bytes are no Ogg Vorbis stream, its length cannot be known, or it chains streams of
-    // different rates (logged).
+    // Null when the bytes are no Ogg Vorbis stream, its length cannot be known, or it chains several
+    // streams (logged).
     static std::unique_ptr<VorbisDecoder> open(EncodedBytes bytes);
     ~VorbisDecoder();
     VorbisDecoder(const VorbisDecoder&) = delete;
