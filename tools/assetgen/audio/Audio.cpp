@@ -1,6 +1,7 @@
 #include "audio/Audio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include "audio/Composer.h"
@@ -28,18 +29,38 @@ std::vector<const SongInfo*> songsLongestFirst() {
     return songs;
 }
 
+// A song's two tracks, each rendered in a job of its own.
+struct SongPair {
+    std::shared_ptr<const Score> score;
+    Samples instrumental;
+    Samples vocals;
+    std::atomic<int> rendering{2};
+};
+
+// Run by each render job when done: the second masters the two together and has each encoded in a job of
+// its own.
+void trackRendered(const std::filesystem::path& gameDir, ThreadPool& pool,
+                   const std::shared_ptr<SongPair>& pair) {
+    if (pair->rendering.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    masterTogether(pair->instrumental, pair->vocals);
+    const SongInfo& info = pair->score->song;
+    pool.submit([gameDir, pair, &info] {
+        writeOgg(gameDir, songTrackPath(info, "Voices"), songTrackId(info, "Voices"), pair->vocals);
+    });
+    writeOgg(gameDir, songTrackPath(info, "Inst"), songTrackId(info, "Inst"), pair->instrumental);
+}
+
 void queueSong(const std::filesystem::path& gameDir, ThreadPool& pool, const SongInfo& song) {
-    auto score = std::make_shared<const Score>(composeScore(song));
-    writeCharts(gameDir, *score);
-    // The two tracks are mastered together, so they are made in one job; each is encoded in a job of its own.
-    pool.submit([gameDir, score, &pool] {
-        const SongInfo& info = score->song;
-        auto tracks = std::make_shared<const SongTracks>(renderSongTracks(*score));
-        pool.submit([gameDir, score, tracks] {
-            const SongInfo& song = score->song;
-            writeOgg(gameDir, songTrackPath(song, "Voices"), songTrackId(song, "Voices"), tracks->vocals);
-        });
-        writeOgg(gameDir, songTrackPath(info, "Inst"), songTrackId(info, "Inst"), tracks->instrumental);
+    auto pair = std::make_shared<SongPair>();
+    pair->score = std::make_shared<const Score>(composeScore(song));
+    writeCharts(gameDir, *pair->score);
+    pool.submit([gameDir, &pool, pair] {
+        pair->instrumental = renderInstrumental(*pair->score);
+        trackRendered(gameDir, pool, pair);
+    });
+    pool.submit([gameDir, &pool, pair] {
+        pair->vocals = renderVocals(*pair->score);
+        trackRendered(gameDir, pool, pair);
     });
 }
 

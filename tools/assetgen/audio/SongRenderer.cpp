@@ -150,12 +150,31 @@ void master(Samples& track) {
     normalisePeak(track, ceiling);
 }
 
+}  // namespace
+
+Samples renderInstrumental(const Score& score) {
+    Samples track(songSampleCount(score), 0.0f);
+    const TempoMap tempo(score.sections);
+    const Band band = bandFor(score.song);
+    Noise noise("songs:assets/songs/" + score.song.folder + "/Inst.ogg");
+    SectionPlayer player(score, tempo, band, track, noise);
+    for (int s = 0; s < static_cast<int>(score.sections.size()); ++s) player.play(s);
+    if (!score.song.needsVoices) singEveryNote(score, track);
+    master(track);
+    return track;
+}
+
+Samples renderVocals(const Score& score) {
+    Samples track(songSampleCount(score), 0.0f);
+    if (score.song.needsVoices) singEveryNote(score, track);
+    master(track);
+    return track;
+}
+
 // Song play plays both tracks at full volume at once: a plain level change brings their sum down to at
 // most kMostLimitedDb over the ceiling, and one limiter gain, worked out on the sum and applied to both,
 // takes off the rest, so the balance of band and singers stays as each track's own master set it.
-void masterTogether(SongTracks& tracks) {
-    Samples& band = tracks.instrumental;
-    Samples& singers = tracks.vocals;
+void masterTogether(Samples& band, Samples& singers) {
     Samples sum(band.size());
     for (std::size_t i = 0; i < sum.size(); ++i) sum[i] = band[i] + singers[i];
     const float loudest = peakOf(sum);
@@ -173,22 +192,6 @@ void masterTogether(SongTracks& tracks) {
         band[i] = static_cast<float>(band[i] * gain);
         singers[i] = static_cast<float>(singers[i] * gain);
     }
-}
-
-}  // namespace
-
-SongTracks renderSongTracks(const Score& score) {
-    SongTracks tracks{Samples(songSampleCount(score), 0.0f), Samples(songSampleCount(score), 0.0f)};
-    const TempoMap tempo(score.sections);
-    const Band band = bandFor(score.song);
-    Noise noise("songs:assets/songs/" + score.song.folder + "/Inst.ogg");
-    SectionPlayer player(score, tempo, band, tracks.instrumental, noise);
-    for (int s = 0; s < static_cast<int>(score.sections.size()); ++s) player.play(s);
-    singEveryNote(score, score.song.needsVoices ? tracks.vocals : tracks.instrumental);
-    master(tracks.instrumental);
-    master(tracks.vocals);
-    masterTogether(tracks);
-    return tracks;
 }
 
 }  // namespace assetgen::audio

@@ -19,14 +19,14 @@ double noteToneSeconds(const Score& score, const ScoreNote& note);
 // The bass's note for a chord: its root in the octave above C2, clear of the kick's low boom.
 int bassNoteOf(const Chord& chord);
 
-struct SongTracks {
-    Samples instrumental;  // the band, and for songs without a vocal track the sung notes too
-    Samples vocals;        // every note of both singers; silence for songs without a vocal track
-};
-
-// Both tracks, as long as each other, mastered together: played at once at full volume they peak at
-// kSongPeakDb.
-SongTracks renderSongTracks(const Score& score);
+// The band, and for songs without a vocal track the sung notes too; mastered on its own.
+Samples renderInstrumental(const Score& score);
+// Every note of both singers; silence for songs without a vocal track. As long as the instrumental;
+// mastered on its own.
+Samples renderVocals(const Score& score);
+// Song play plays both at once at full volume: masters the two together so that their sum peaks at
+// kSongPeakDb, keeping the balance their own masters set.
+void masterTogether(Samples& instrumental, Samples& vocals);
 
 // Each track's own master, which sets the balance of band and singers: -1 dBFS.
 constexpr double kTrackPeakDb = -1.0;
