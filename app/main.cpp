@@ -1,7 +1,6 @@
 // The process entry: the locale and output set up, the game folder found, every static given its start value,
 // then the game.
 #include <clocale>
-#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,12 +10,6 @@
 #include "lime/system/EntryPoint.h"
 #include "lime/system/GameFolder.h"
 #include "lime/system/System.h"
-
-// Hybrid-graphics drivers read these to run the game on the discrete GPU.
-extern "C" {
-__attribute__((visibility("default"))) std::uint32_t NvOptimusEnablement = 1;
-__attribute__((visibility("default"))) std::uint32_t AmdPowerXpressRequestHighPerformance = 1;
-}
 
 int main(int argc, char** argv) {
     // Numbers are always written and read with a decimal point, whatever the user's locale.

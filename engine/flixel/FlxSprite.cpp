@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
@@ -152,7 +153,7 @@ bool FlxSprite::buildWorldQuad(WorldQuad& quad) const {
     const auto* playing = animation.current();
     const bool mirrorX = flipX != (playing && playing->flipX);
     const bool mirrorY = flipY != (playing && playing->flipY);
-    const double radians = angle * M_PI / 180.0;
+    const double radians = angle * std::numbers::pi / 180.0;
     const double cosA = angle == 0 ? 1 : std::cos(radians);
     const double sinA = angle == 0 ? 0 : std::sin(radians);
     const double baseX = x - offset.x + origin.x, baseY = y - offset.y + origin.y;

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "backend/Files.h"
+
 namespace haxe {
 
 namespace {
@@ -42,9 +44,7 @@ Date Date::now() {
         if (fixedNow) return *fixedNow;
     }
     const std::time_t seconds = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&seconds, &parts);
-    return fromTm(parts);
+    return fromTm(backend::localTime(seconds));
 }
 
 void Date::fixNow(std::optional<Date> date) {

@@ -1,9 +1,6 @@
 #include "haxe/Exception.h"
 
-#include <execinfo.h>
-
-#include <cstdlib>
-#include <memory>
+#include "backend/StackTrace.h"
 
 namespace haxe {
 
@@ -13,23 +10,15 @@ constexpr int kMaxFrames = 48;
 
 }  // namespace
 
-Exception::Exception(const std::string& message) : std::runtime_error(message) {
-    frames_.resize(kMaxFrames);
-    const int count = ::backtrace(frames_.data(), kMaxFrames);
-    frames_.resize(count > 1 ? static_cast<std::size_t>(count) : 1);
-    if (!frames_.empty()) frames_.erase(frames_.begin());  // this constructor itself
-}
+Exception::Exception(const std::string& message)
+    : std::runtime_error(message), frames_(backend::captureStack(kMaxFrames)) {}
 
 std::string Exception::stack() const {
-    if (frames_.empty()) return "";
-    const std::unique_ptr<char*, decltype(&std::free)> symbols(
-        ::backtrace_symbols(frames_.data(), static_cast<int>(frames_.size())), &std::free);
-    if (!symbols) return "";
     std::string text;
-    for (std::size_t i = 0; i < frames_.size(); ++i) {
+    for (const std::string& frame : backend::describeFrames(frames_)) {
         if (!text.empty()) text += '\n';
         text += "Called from ";
-        text += symbols.get()[i];
+        text += frame;
     }
     return text;
 }

@@ -21,7 +21,7 @@
 class GameFixture : public testing::Test {
 protected:
     GameFixture() {
-        ::setenv(flixel::util::FlxSave::kRootVariable, (folder.path() / "saves").c_str(), 1);
+        ::setenv(flixel::util::FlxSave::kRootVariable, (folder.path() / "saves").string().c_str(), 1);
         resetAll();
     }
     ~GameFixture() override { resetAll(); }

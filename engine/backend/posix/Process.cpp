@@ -4,9 +4,16 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "backend/posix/FileDescriptor.h"
+
+// Hybrid-graphics drivers read these to run the game on the discrete GPU.
+extern "C" {
+__attribute__((visibility("default"))) std::uint32_t NvOptimusEnablement = 1;
+__attribute__((visibility("default"))) std::uint32_t AmdPowerXpressRequestHighPerformance = 1;
+}
 
 namespace backend {
 

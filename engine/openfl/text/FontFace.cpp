@@ -37,7 +37,7 @@ std::shared_ptr<FontFace> FontFace::open(const std::filesystem::path& file) {
         TRACE("FreeType could not start");
         return nullptr;
     }
-    if (FT_New_Face(handles->library, file.c_str(), 0, &handles->face) != 0) {
+    if (FT_New_Face(handles->library, file.string().c_str(), 0, &handles->face) != 0) {
         TRACE("cannot read the font file " + haxe::Log::sanitize(file.string()));
         return nullptr;
     }
