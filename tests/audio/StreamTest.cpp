@@ -9,6 +9,7 @@
 #include "TestAudio.h"
 #include "backend/audio/Mixer.h"
 #include "backend/audio/StreamSource.h"
+#include "openfl/media/Sound.h"
 #include "support/OggFixtures.h"
 
 using backend::audio::PcmBuffer;
@@ -155,8 +156,36 @@ TEST(Stream, AStreamWithADamagedPageSaysSoOnce) {
     }
 }
 
-// A last page claiming a position far past its frames (2^50) gives a length nobody can wait out: the stream
-// ends with its data, says so once, and its heard position stops at the frames it really has.
+namespace {
+
+struct PlayedToTheEnd {
+    backend::audio::Channel::Reading reading;
+    int steps = 0;
+    std::string log;
+};
+
+// Plays the stream from the start, not looped, until it ends (4 s at most).
+PlayedToTheEnd playToTheEnd(std::unique_ptr<VorbisDecoder> decoder) {
+    EngineRig rig;
+    PlayedToTheEnd played;
+    testing::internal::CaptureStdout();
+    auto channel = rig.engine->open(std::move(decoder));
+    channel->play();
+    rig.engine->commit();
+    while (!played.reading.ended && played.steps < 4 * 120) {
+        played.reading = channel->read(rig.step());
+        ++played.steps;
+    }
+    channel.reset();
+    played.log = testing::internal::GetCapturedStdout();
+    return played;
+}
+
+}  // namespace
+
+// A last page claiming a position far past its frames (2^50, a length nobody could wait out). Where the
+// page before it is there, opening the file finds where its frames really end: the sound is that long,
+// says so once at load, and its stream ends there. Where it cannot tell, the stream ends with its data.
 TEST(Stream, AStreamWhoseLastPageClaimsTooMuchEndsWithItsData) {
     const int rate = 48000;
     const std::int64_t frames = 2 * rate;
@@ -164,29 +193,37 @@ TEST(Stream, AStreamWhoseLastPageClaimsTooMuchEndsWithItsData) {
         testaudio::synthesize(
             frames, 2, [](std::int64_t f, int) { return 0.3f * static_cast<float>(std::sin(f * 0.05)); }),
         2, rate, 9);
-    testsupport::rewriteGranule(ogg, testsupport::pageOffsets(ogg).back(), std::int64_t{1} << 50);
-    auto decoder = VorbisDecoder::open(std::make_shared<const std::vector<std::uint8_t>>(ogg));
-    ASSERT_TRUE(decoder);
-    EXPECT_EQ(decoder->totalFrames(), std::int64_t{1} << 50);
+    const auto pages = testsupport::pageOffsets(ogg);
+    testsupport::rewriteGranule(ogg, pages.back(), std::int64_t{1} << 50);
 
-    EngineRig rig;
     testing::internal::CaptureStdout();
-    auto channel = rig.engine->open(std::move(decoder));
-    channel->play();
-    rig.engine->commit();
-    backend::audio::Channel::Reading reading;
-    int steps = 0;
-    while (!reading.ended && steps < 4 * 120) {
-        reading = channel->read(rig.step());
-        ++steps;
-    }
-    channel.reset();
-    const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(reading.ended);
-    EXPECT_NEAR(reading.frame, static_cast<double>(frames), 2048);
-    EXPECT_LE(steps, static_cast<int>(frames / 400) + 8);
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-    EXPECT_NE(log.find("A streamed sound stops at 2."), std::string::npos) << log;
+    const auto sound = openfl::media::Sound::fromBytes(ogg);
+    const std::string loadLog = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(sound);
+    EXPECT_NEAR(sound->length(), 2000.0, 25.0);
+    EXPECT_NE(loadLog.find("A sound's last page claims "), std::string::npos) << loadLog;
+    EXPECT_EQ(std::count(loadLog.begin(), loadLog.end(), '\n'), 1) << loadLog;
+
+    const auto judged = playToTheEnd(sound->openDecoder());
+    EXPECT_TRUE(judged.reading.ended);
+    EXPECT_NEAR(judged.reading.frame, static_cast<double>(frames), 1024);
+    EXPECT_LE(judged.steps, static_cast<int>(frames / 400) + 8);
+    EXPECT_EQ(judged.log, "");
+
+    // Pages before the last one lost as well (its sequence number jumps): the tail cannot say how many
+    // frames the last page holds, so the length stays as claimed; the stream plays what it has and ends
+    // once its data has, with one line.
+    auto damaged = ogg;
+    testsupport::renumberPage(damaged, pages.back(), static_cast<std::uint32_t>(pages.size() + 5));
+    auto unjudged = VorbisDecoder::open(std::make_shared<const std::vector<std::uint8_t>>(damaged));
+    ASSERT_TRUE(unjudged);
+    EXPECT_EQ(unjudged->totalFrames(), std::int64_t{1} << 50);
+    const auto played = playToTheEnd(std::move(unjudged));
+    EXPECT_TRUE(played.reading.ended);
+    EXPECT_NEAR(played.reading.frame, static_cast<double>(frames), 1024);
+    EXPECT_LE(played.steps, static_cast<int>(frames / 400) + 8);
+    EXPECT_NE(played.log.find("A streamed sound stops at "), std::string::npos) << played.log;
+    EXPECT_EQ(std::count(played.log.begin(), played.log.end(), '\n'), 1) << played.log;
 }
 
 // Without decoding in place (the sound card's thread never waits), a stream that runs dry holds its

@@ -96,11 +96,13 @@ inline std::vector<std::size_t> pageOffsets(const Bytes& bytes) {
     return offsets;
 }
 
-// Writes `granule` as the position of the page at `offset` and puts its checksum right again.
-inline void rewriteGranule(Bytes& bytes, std::size_t offset, std::int64_t granule) {
+namespace oggfixtures {
+
+// Writes the `count` low bytes of `value`, little-endian, at `at` in the header of the page at `offset`,
+// then puts the page's checksum right.
+inline void rewriteHeader(Bytes& bytes, std::size_t offset, std::size_t at, std::uint64_t value, int count) {
     std::uint8_t* header = bytes.data() + offset;
-    for (int i = 0; i < 8; ++i)
-        header[6 + i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(granule) >> (8 * i));
+    for (int i = 0; i < count; ++i) header[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
     const std::size_t headerLength = 27u + header[26];
     std::size_t bodyLength = 0;
     for (std::size_t i = 0; i < header[26]; ++i) bodyLength += header[27 + i];
@@ -110,6 +112,18 @@ inline void rewriteGranule(Bytes& bytes, std::size_t offset, std::int64_t granul
     page.body = header + headerLength;
     page.body_len = static_cast<long>(bodyLength);
     ogg_page_checksum_set(&page);
+}
+
+}  // namespace oggfixtures
+
+// Writes `granule` as the position of the page at `offset` and puts its checksum right again.
+inline void rewriteGranule(Bytes& bytes, std::size_t offset, std::int64_t granule) {
+    oggfixtures::rewriteHeader(bytes, offset, 6, static_cast<std::uint64_t>(granule), 8);
+}
+
+// Gives the page at `offset` the sequence number `number` (pages in between look lost), checksum right.
+inline void renumberPage(Bytes& bytes, std::size_t offset, std::uint32_t number) {
+    oggfixtures::rewriteHeader(bytes, offset, 18, number, 4);
 }
 
 }  // namespace testsupport

@@ -30,4 +30,9 @@ std::string lastPageMissingLine(std::int64_t length, int sampleRate) {
            seconds(length, sampleRate) + " s that survive";
 }
 
+std::string overclaimLine(std::int64_t length, std::int64_t claimed, int sampleRate) {
+    return "A sound's last page claims " + seconds(claimed, sampleRate) + " s but its frames end at " +
+           seconds(length, sampleRate) + " s; it is that long";
+}
+
 }  // namespace backend::audio

@@ -16,4 +16,7 @@ std::string holeLine(std::int64_t at, std::int64_t silentFrames, int sampleRate)
 // "A sound ends without its last page (the file is cut short); it plays the 3.90 s that survive"
 std::string lastPageMissingLine(std::int64_t length, int sampleRate);
 
+// "A sound's last page claims 23456789.01 s but its frames end at 2.00 s; it is that long"
+std::string overclaimLine(std::int64_t length, std::int64_t claimed, int sampleRate);
+
 }  // namespace backend::audio

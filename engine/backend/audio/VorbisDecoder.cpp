@@ -62,8 +62,16 @@ constexpr std::int64_t kMostHeldAfterHole = 1 << 17;
 // The largest page is 65307 bytes: the last page of the file starts within this many bytes of its end.
 constexpr std::size_t kTailBytes = 65536 + 4096;
 
-// True when the last whole page in the bytes closes its stream, as the last page of every Ogg file does.
-bool endsWithLastPage(const std::vector<std::uint8_t>& bytes) {
+// What the last whole pages in the bytes say.
+struct Tail {
+    bool closes = false;                 // the last page ends its stream, as the last page of every file does
+    std::int64_t lastPosition = -1;      // the position (granule) of the last page
+    std::int64_t previousPosition = -1;  // of the page just before it, -1 when that one is not in the tail
+    int lastPackets = 0;                 // packets that end on the last page
+    long lastPageNumber = -1;
+};
+
+Tail readTail(const std::vector<std::uint8_t>& bytes) {
     const std::size_t from = bytes.size() > kTailBytes ? bytes.size() - kTailBytes : 0;
     const std::size_t count = bytes.size() - from;
     ogg_sync_state sync;
@@ -71,12 +79,29 @@ bool endsWithLastPage(const std::vector<std::uint8_t>& bytes) {
     char* into = ogg_sync_buffer(&sync, static_cast<long>(count));
     std::memcpy(into, bytes.data() + from, count);
     ogg_sync_wrote(&sync, static_cast<long>(count));
-    bool closes = false;
+    Tail tail;
     ogg_page page;
-    for (int result; (result = ogg_sync_pageout(&sync, &page)) != 0;)
-        if (result > 0) closes = ogg_page_eos(&page) != 0;
+    for (int result; (result = ogg_sync_pageout(&sync, &page)) != 0;) {
+        if (result < 0) continue;
+        tail.closes = ogg_page_eos(&page) != 0;
+        const long number = ogg_page_pageno(&page);
+        const bool follows = tail.lastPageNumber >= 0 && number == tail.lastPageNumber + 1;
+        tail.lastPageNumber = number;
+        tail.previousPosition = follows ? tail.lastPosition : -1;
+        tail.lastPosition = ogg_page_granulepos(&page);
+        tail.lastPackets = ogg_page_packets(&page);
+    }
     ogg_sync_clear(&sync);
-    return closes;
+    return tail;
+}
+
+// True when the last page claims more frames than its packets can hold (each gives at most half a long
+// block): its position is no end of the stream but damage or a lie, and the real end must be counted.
+bool overclaims(const Tail& tail, const vorbis_info& info) {
+    if (!tail.closes || tail.previousPosition < 0 || tail.lastPosition < tail.previousPosition) return false;
+    const std::int64_t most =
+        std::int64_t{tail.lastPackets} * vorbis_info_blocksize(const_cast<vorbis_info*>(&info), 1) / 2;
+    return tail.lastPosition - tail.previousPosition > most;
 }
 
 }  // namespace
@@ -131,8 +156,26 @@ std::unique_ptr<VorbisDecoder> VorbisDecoder::open(EncodedBytes bytes) {
     decoder->sampleRate_ = static_cast<int>(info->rate);
     decoder->channels_ = info->channels;
     decoder->totalFrames_ = total;
-    decoder->lastPageMissing_ = !endsWithLastPage(*decoder->impl_->cursor.bytes);
+    const Tail tail = readTail(*decoder->impl_->cursor.bytes);
+    decoder->lastPageMissing_ = !tail.closes;
+    if (overclaims(tail, *info))
+        decoder->countTheRealEnd(total - (tail.lastPosition - tail.previousPosition));
     return decoder;
+}
+
+// Decodes the last page, from `lastPageStart` on, to find where the frames really end.
+void VorbisDecoder::countTheRealEnd(std::int64_t lastPageStart) {
+    statedFrames_ = totalFrames_;
+    const bool reported = impl_->reportedHole;
+    impl_->reportedHole = true;  // a hole met while counting is said when it is played
+    if (lastPageStart >= 0 && seek(lastPageStart)) {
+        std::vector<float> scratch(static_cast<std::size_t>(kChunkFrames) * 2);
+        std::int64_t end = lastPageStart;
+        for (std::int64_t got; (got = read(scratch.data(), kChunkFrames)) > 0;) end += got;
+        totalFrames_ = std::min(totalFrames_, end);
+    }
+    impl_->reportedHole = reported;
+    seek(0);
 }
 
 bool VorbisDecoder::seek(std::int64_t frame) {

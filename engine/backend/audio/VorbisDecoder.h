@@ -23,6 +23,9 @@ public:
     std::int64_t totalFrames() const { return totalFrames_; }
     // The bytes end before the page that closes the stream: a file cut short, its length what survives.
     bool lastPageMissing() const { return lastPageMissing_; }
+    // The last page's position claimed more frames than its packets hold: `totalFrames` is where the
+    // frames really end, this is what the page claimed (0 when the page was right).
+    std::int64_t overclaimedFrames() const { return statedFrames_; }
 
     // Positions the decoder so that the next read starts at `frame` exactly.
     bool seek(std::int64_t frame);
@@ -35,6 +38,7 @@ private:
     struct Impl;
     explicit VorbisDecoder(std::unique_ptr<Impl> impl);
     int decodeChunk(std::int64_t frames);
+    void countTheRealEnd(std::int64_t lastPageStart);
     void metHole(std::int64_t handedOut);
     void placeAfterHole(int got);
     void placeHeldAtTheEnd();
@@ -45,6 +49,7 @@ private:
     std::int64_t totalFrames_ = 0;
     std::int64_t position_ = 0;  // the frame the next read starts at
     bool lastPageMissing_ = false;
+    std::int64_t statedFrames_ = 0;
 };
 
 }  // namespace backend::audio

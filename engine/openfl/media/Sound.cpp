@@ -24,7 +24,11 @@ std::shared_ptr<Sound> Sound::fromBytes(std::vector<std::uint8_t> bytes) {
     sound->frames_ = decoder->totalFrames();
     sound->length_ = static_cast<double>(sound->frames_) * 1000.0 / sound->sampleRate_;
     sound->lastPageMissing_ = decoder->lastPageMissing();
-    if (sound->lastPageMissing_) TRACE(backend::audio::lastPageMissingLine(sound->frames_, sound->sampleRate_));
+    if (sound->lastPageMissing_)
+        TRACE(backend::audio::lastPageMissingLine(sound->frames_, sound->sampleRate_));
+    if (decoder->overclaimedFrames() > 0)
+        TRACE(
+            backend::audio::overclaimLine(sound->frames_, decoder->overclaimedFrames(), sound->sampleRate_));
     return sound;
 }
 
