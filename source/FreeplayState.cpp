@@ -13,7 +13,6 @@
 #include "Paths.h"
 #include "PlayState.h"
 #include "ScoreCountUp.h"
-#include "Song.h"
 #include "StoryMenuState.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxSprite.h"
@@ -218,19 +217,10 @@ void FreeplayState::startSelectedSong() {
     const std::string chartName = Highscore::formatSong(songName, curDifficulty);
     TRACE(haxe::Log::sanitize(chartName));
 
-    haxe::Dynamic chart;
-    try {
-        chart = Song::loadFromJson(chartName, songName);
-    } catch (const std::exception& error) {
-        errorText->report(error.what());
-        return;
-    }
-    if (!openfl::utils::Assets::exists(Paths::inst(songName), AssetType::MUSIC)) {
-        errorText->report("its music is missing: " + Paths::inst(songName));
-        return;
-    }
+    const auto chart = errorText->playableChart(chartName, songName);
+    if (!chart) return;
 
-    PlayState::SONG = chart;
+    PlayState::SONG = *chart;
     PlayState::isStoryMode = false;
     PlayState::storyDifficulty = curDifficulty;
     PlayState::storyWeek = song->week;

@@ -9,7 +9,6 @@
 #include "OptionsMenu.h"
 #include "Paths.h"
 #include "PlayState.h"
-#include "Song.h"
 #include "TitleState.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
@@ -186,12 +185,12 @@ void MainMenuState::runSelectedAction() {
 
 void MainMenuState::startTestSong() {
     TRACE("test selected");
-    try {
-        PlayState::SONG = Song::loadFromJson(Highscore::formatSong("test", 1), "test");
-    } catch (const std::exception& error) {
-        showChartError(error.what());
+    const auto chart = errorText->playableChart(Highscore::formatSong("test", 1), "test");
+    if (!chart) {
+        giveMenuBack();
         return;
     }
+    PlayState::SONG = *chart;
     PlayState::isStoryMode = false;
     PlayState::storyDifficulty = 1;
     PlayState::storyWeek = 7;
@@ -199,9 +198,8 @@ void MainMenuState::startTestSong() {
     LoadingState::loadAndSwitchState(std::make_shared<PlayState>(), false);
 }
 
-// A chart that cannot be read leaves the player on the menu with the reason shown, free to choose again.
-void MainMenuState::showChartError(const std::string& message) {
-    errorText->report(message);
+// A song that cannot be played leaves the player on the menu, free to choose again.
+void MainMenuState::giveMenuBack() {
     for (const auto& item : menuItems->members)
         if (item) restoreItem(*item);
     selectedSomethin = false;

@@ -43,5 +43,5 @@ private:
     void acceptSelection();
     void runSelectedAction();
     void startTestSong();
-    void showChartError(const std::string& message);
+    void giveMenuBack();
 };

@@ -148,6 +148,9 @@ void PlayState::create() {
     persistentDraw = true;
 
     if (SONG.isNull()) SONG = Song::loadFromJson("tutorial");
+    // A chart that names no singer (or null) has the default ones, as a new chart does.
+    if (SONG["player1"].isNull()) SONG.set("player1", "bf");
+    if (SONG["player2"].isNull()) SONG.set("player2", "dad");
     Conductor::mapBPMChanges(SONG);
     Conductor::changeBPM(SONG["bpm"].toInt());
 

@@ -158,6 +158,10 @@ public:
     flixel::text::FlxTextFormat eFormat{0xFF0000FF};
     flixel::text::FlxTextFormat fFormat{0xFF800080};
     bool endingSong = false;
+    // Ms of the instrumental that really decode; short of songLength when its data breaks off.
+    double playableLength = 0;
+    // The instrumental's file is cut short: its end is no end of the song.
+    bool musicCutShort = false;
     bool fastCarCanDrive = true;
     bool trainMoving = false;
     double trainFrameTiming = 0;
@@ -340,6 +344,10 @@ private:
     void finishStoryWeek();
     void loadNextStorySong();
     void abandonStoryRun(const std::string& reason);
+    // The instrumental stopped decoding before its end: the song ends there.
+    bool musicBrokeOff() const;
+    // The song ends where its music broke off or its file was cut.
+    void endBrokenSong();
     void coverForNextSong(std::uint32_t color, int sizeFactor, const std::string& sound);
 
     std::vector<std::shared_ptr<Note>> builtNotes_;

@@ -311,7 +311,7 @@ void PlayState::centerReceptorOffsets(FlxSprite& receptor) {
 }
 
 void PlayState::noteLeftScreen(const std::shared_ptr<Note>& note) {
-    if (note->tooLate || !note->wasGoodHit) {
+    if ((note->tooLate || !note->wasGoodHit) && !endingSong) {
         health -= 0.0475;
         vocals->volume = 0;
         missEffects(note->noteData);

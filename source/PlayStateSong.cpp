@@ -1,5 +1,6 @@
 // The flow of one song: the countdown, the start of the music, keeping the vocals with the instrumental,
 // pausing under a sub-state, the presence status, and the song's end with the score and the way on.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,8 +15,8 @@
 #include "NGio.h"
 #include "Paths.h"
 #include "PlayState.h"
+#include "PlayableSong.h"
 #include "PresenceRefresh.h"
-#include "Song.h"
 #include "StoryMenuState.h"
 #include "TweenSettings.h"
 #include "flixel/FlxCamera.h"
@@ -29,6 +30,8 @@
 #include "flixel/util/FlxTimer.h"
 #include "haxe/Log.h"
 #include "haxe/StringTools.h"
+#include "openfl/media/Sound.h"
+#include "openfl/utils/Assets.h"
 
 using flixel::FlxG;
 using flixel::FlxSprite;
@@ -41,6 +44,8 @@ namespace {
 
 // The vocals may drift this far from the instrumental before they are put back.
 constexpr double kDriftMs = 20;
+// An instrumental that decodes to less than its length by more than this has broken off.
+constexpr double kBreakOffMs = 1000;
 
 struct CountdownPictures {
     const char* ready;
@@ -149,7 +154,7 @@ void PlayState::startSong() {
     FlxG::sound.playMusic(Paths::inst(SONG["song"].toString()), 1, false);
     const auto screen = weakSelf();
     music()->onComplete = [screen] {
-        if (const auto self = screen.lock()) self->endSong();
+        if (const auto self = screen.lock()) self->musicCutShort ? self->endBrokenSong() : self->endSong();
     };
     if (paused)
         music()->pause();
@@ -157,6 +162,9 @@ void PlayState::startSong() {
         vocals->play();
 
     songLength = music()->length();
+    const auto instrumental = openfl::utils::Assets::getSound(Paths::inst(SONG["song"].toString()));
+    playableLength = instrumental ? instrumental->playableLength() : 0;
+    musicCutShort = instrumental && instrumental->lastPageMissing();
     Discord::DiscordClient::changePresence(detailsText, "Score: " + std::to_string(songScore), iconRPC, true,
                                            songLength);
     updateLoop();
@@ -252,6 +260,28 @@ void PlayState::endSong() {
         loadNextStorySong();
 }
 
+bool PlayState::musicBrokeOff() const {
+    return !startingSong && !endingSong && playableLength < songLength - kBreakOffMs &&
+           Conductor::songPosition >= playableLength;
+}
+
+// What was heard is no whole song (the file damaged or cut short): nothing is scored, and a story run stops there, neither scored nor
+// unlocked.
+void PlayState::endBrokenSong() {
+    const std::string reason = "its music breaks off at " +
+                               haxe::floatToText(std::round(std::min(playableLength, songLength) / 100) / 10) +
+                               " s: " + Paths::inst(SONG["song"].toString());
+    TRACE("The song ends early, unscored: " + haxe::Log::sanitize(reason));
+    canPause = false;
+    endingSong = true;
+    if (music()) music()->volume = 0;
+    vocals->volume = 0;
+    if (isStoryMode)
+        abandonStoryRun(reason);
+    else
+        FlxG::switchState(std::make_shared<MainMenuState>());
+}
+
 void PlayState::finishStoryWeek() {
     FlxG::sound.playMusic(Paths::music("freakyMenu"));
     transIn = FlxTransitionableState::defaultTransIn;
@@ -283,20 +313,21 @@ void PlayState::loadNextStorySong() {
     FlxTransitionableState::skipNextTransIn = !(lightsOff || thunder);
     FlxTransitionableState::skipNextTransOut = !(lightsOff || thunder);
 
-    prevCamFollow = camFollow;
     haxe::Dynamic nextChart;
     try {
-        nextChart = Song::loadFromJson(haxe::StringTools::toLowerCase(next) + difficulty, next);
+        nextChart = PlayableSong::load(haxe::StringTools::toLowerCase(next) + difficulty, next);
     } catch (const std::exception& error) {
         abandonStoryRun(error.what());
         return;
     }
+    // Only a run that goes on hands its camera to the next song.
+    prevCamFollow = camFollow;
     SONG = nextChart;
     if (music()) music()->stop();
     LoadingState::loadAndSwitchState(std::make_shared<PlayState>());
 }
 
-// The next song of the week cannot be read: the run ends on the story menu with the reason shown.
+// The next song of the week cannot be played: the run ends on the story menu with the reason shown.
 // What was played stays saved; the week is neither scored nor unlocked.
 void PlayState::abandonStoryRun(const std::string& reason) {
     if (music()) music()->stop();

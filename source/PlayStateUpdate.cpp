@@ -73,14 +73,16 @@ void PlayState::update(double elapsed) {
         health += 1;
         TRACE("User is cheating!");
     }
-    if (health <= 0) gameOver();
+    // Once the song has ended (its score stored, the wipe to the menu running) nothing is judged.
+    if (health <= 0 && !endingSong) gameOver();
+    if (musicBrokeOff()) endBrokenSong();
 
     spawnNextNote();
     if (generatedMusic) {
         moveStrumLine();
         updateNotes();
     }
-    if (!inCutscene) keyShit();
+    if (!inCutscene && !endingSong) keyShit();
 }
 
 PlayState::AccuracyRating PlayState::accuracyRating(double accuracy) {

@@ -26,6 +26,31 @@ void requireLists(const haxe::Dynamic& song) {
             throw haxe::Exception("section " + std::to_string(i) + " of the chart has no list of notes");
 }
 
+// The chart editor's own steppers bound a chart's tempo and speed; beyond them no song can be played
+// (a tempo of 1e308 leaves steps nanoseconds long, a speed below zero scrolls every note away).
+constexpr double kLowestTempo = 1;
+constexpr double kHighestTempo = 5000;
+constexpr double kLowestSpeed = 0.1;
+constexpr double kHighestSpeed = 10;
+
+void requireWithin(const haxe::Dynamic& value, double lowest, double highest, const std::string& what) {
+    if (value.isNull()) return;
+    const double number = value.toFloat();
+    if (number >= lowest && number <= highest) return;
+    throw haxe::Exception(what + " " + value.toString() + " is outside " + haxe::floatToText(lowest) + " to " +
+                          haxe::floatToText(highest));
+}
+
+void requirePlayableNumbers(const haxe::Dynamic& song) {
+    requireWithin(song["bpm"], kLowestTempo, kHighestTempo, "the chart's tempo");
+    requireWithin(song["speed"], kLowestSpeed, kHighestSpeed, "the chart's speed");
+    const haxe::Dynamic sections = song["notes"];
+    for (int i = 0; i < sections.length(); ++i)
+        if (sections[i]["changeBPM"].toBool())
+            requireWithin(sections[i]["bpm"], kLowestTempo, kHighestTempo,
+                          "the tempo of section " + std::to_string(i));
+}
+
 }  // namespace
 
 Song::Song(std::string song, haxe::Dynamic notes, int bpm)
@@ -46,6 +71,7 @@ haxe::Dynamic Song::parseJSONshit(const std::string& rawJson) {
     const haxe::Dynamic song = haxe::Json::parse(rawJson)["song"];
     if (!song.isRecord()) throw haxe::Exception("chart has no song record");
     requireLists(song);
+    requirePlayableNumbers(song);
     song.set("validScore", true);
     return song;
 }

@@ -24,6 +24,7 @@ public:
     static haxe::Dynamic loadFromJson(const std::string& jsonInput,
                                       const std::optional<std::string>& folder = {});
     // The "song" record of a chart file's text, marked valid: the parsed record itself. Raises when the
-    // text is no JSON, has no song record, or its sections or their notes are not lists.
+    // text is no JSON, has no song record, its sections or their notes are not lists, or its tempo or
+    // speed lies outside what the chart editor can set (tempo 1 to 5000, speed 0.1 to 10).
     static haxe::Dynamic parseJSONshit(const std::string& rawJson);
 };

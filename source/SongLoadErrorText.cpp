@@ -1,8 +1,10 @@
 #include "SongLoadErrorText.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "Paths.h"
+#include "PlayableSong.h"
 #include "flixel/FlxG.h"
 #include "haxe/Log.h"
 
@@ -33,4 +35,14 @@ void SongLoadErrorText::report(const std::string& reason) {
     const double bottom = static_cast<double>(FlxG::height);
     setPosition(0, std::max(0.0, std::min(top_, bottom - band_->height)));
     visible = true;
+}
+
+std::optional<haxe::Dynamic> SongLoadErrorText::playableChart(const std::string& chartName,
+                                                              const std::string& songName) {
+    try {
+        return PlayableSong::load(chartName, songName);
+    } catch (const std::exception& error) {
+        report(error.what());
+        return std::nullopt;
+    }
 }

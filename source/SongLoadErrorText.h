@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "dynamic/Dynamic.h"
 #include "flixel/FlxSprite.h"
 #include "flixel/group/FlxSpriteGroup.h"
 #include "flixel/text/FlxText.h"
@@ -16,6 +18,8 @@ public:
 
     // Logs the reason and shows it; text from files is cleaned of control characters first.
     void report(const std::string& reason);
+    // The chart of the song the player chose (PlayableSong::load), or none with the reason shown.
+    std::optional<haxe::Dynamic> playableChart(const std::string& chartName, const std::string& songName);
     const std::string& text() const { return line_->text(); }
 
 private:

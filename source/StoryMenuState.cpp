@@ -12,7 +12,6 @@
 #include "Paths.h"
 #include "PlayState.h"
 #include "ScoreCountUp.h"
-#include "Song.h"
 #include "flixel/FlxG.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "flixel/sound/FlxSound.h"
@@ -323,14 +322,9 @@ void StoryMenuState::selectWeek() {
     static constexpr const char* kSuffixes[] = {"-easy", "", "-hard"};
     const std::string firstSong = haxe::StringTools::toLowerCase(songsOfWeek.front());
 
-    // A chart that cannot be read leaves the menu as it was, with the reason shown.
-    haxe::Dynamic chart;
-    try {
-        chart = Song::loadFromJson(firstSong + kSuffixes[curDifficulty], firstSong);
-    } catch (const std::exception& error) {
-        errorText->report(error.what());
-        return;
-    }
+    // A song that cannot be played leaves the menu as it was, with the reason shown.
+    const auto chart = errorText->playableChart(firstSong + kSuffixes[curDifficulty], firstSong);
+    if (!chart) return;
 
     if (!stopspamming) {
         FlxG::sound.play(Paths::sound("confirmMenu"));
@@ -342,7 +336,7 @@ void StoryMenuState::selectWeek() {
     PlayState::isStoryMode = true;
     selectedWeek = true;
     PlayState::storyDifficulty = curDifficulty;
-    PlayState::SONG = chart;
+    PlayState::SONG = *chart;
     PlayState::storyWeek = curWeek;
     PlayState::campaignScore = 0;
     std::make_shared<flixel::util::FlxTimer>()->start(1, [](flixel::util::FlxTimer&) {

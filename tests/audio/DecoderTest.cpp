@@ -217,3 +217,20 @@ TEST(VorbisDecoder, ChainedStreamsAreRefusedWithOneLine) {
         EXPECT_NE(log.find("chains several Ogg streams"), std::string::npos) << log;
     }
 }
+
+// How much of a sound really plays: all of a whole one, up to the damage of a broken one.
+TEST(VorbisDecoder, ASoundsPlayableLengthEndsWhereItsDataBreaksOff) {
+    TempDir dir;
+    const auto ogg = testaudio::toneOgg(dir, "tone", 6.0, 48000);
+    const auto whole = openfl::media::Sound::fromBytes(ogg);
+    ASSERT_TRUE(whole);
+    EXPECT_DOUBLE_EQ(whole->playableLength(), whole->length());
+
+    std::vector<std::uint8_t> damaged = ogg;
+    for (std::size_t i = ogg.size() / 2; i < ogg.size() * 9 / 10; ++i) damaged[i] ^= 0x5A;
+    const auto broken = openfl::media::Sound::fromBytes(damaged);
+    ASSERT_TRUE(broken);
+    EXPECT_DOUBLE_EQ(broken->length(), 6000);
+    EXPECT_GT(broken->playableLength(), 1000);
+    EXPECT_LT(broken->playableLength(), 4000);
+}

@@ -232,14 +232,17 @@ TEST_F(FreeplayTest, BackReturnsToTheMainMenuWithThePreviewPlaying) {
 // Lines of a player's song list whose chart or music cannot be had: the reason is shown and the
 // list stays, ready for another choice.
 TEST_F(FreeplayTest, ASongThatCannotBeStartedIsReportedAndTheListStays) {
-    modFile("data/freeplaySonglist.txt", "Nowhere\n../../../etc\nBroken\nTutorial\n");
+    modFile("data/freeplaySonglist.txt", "Nowhere\n../../../etc\nBroken\nGarbled\nFast\nTutorial\n");
     modFile("data/broken/broken.json", "{\"song\": {\"notes\": [1, 2]");
     modFile("data/nowhere/nowhere.json", R"({"song":{"song":"Nowhere","notes":[],"bpm":100}})");
+    modFile("data/garbled/garbled.json", R"({"song":{"song":"Garbled","notes":[],"bpm":100}})");
+    modFile("songs/garbled/Inst.ogg", "OggS but nothing a decoder takes");
+    modFile("data/fast/fast.json", R"({"song":{"song":"Fast","notes":[],"bpm":1e308}})");
     auto screen = open();
-    ASSERT_EQ(screen->songs.size(), 23u);
+    ASSERT_EQ(screen->songs.size(), 25u);
     // The first has a chart but no music, the second names a place outside the game, the third's chart
-    // is cut short.
-    for (const char* reason : {"music is missing", "etc", "broken"}) {
+    // is cut short, the fourth's music is no sound, the fifth's tempo no song could have.
+    for (const char* reason : {"music is missing", "etc", "broken", "music cannot be decoded", "tempo 1e+308"}) {
         SCOPED_TRACE(screen->songs[screen->curSelected].songName);
         press(SDLK_RETURN);
         host->frames(2);
@@ -249,7 +252,7 @@ TEST_F(FreeplayTest, ASongThatCannotBeStartedIsReportedAndTheListStays) {
         EXPECT_NE(screen->errorText->text().find(reason), std::string::npos) << screen->errorText->text();
         press(SDLK_DOWN);
     }
-    EXPECT_EQ(screen->grpSongs->length(), 23);
+    EXPECT_EQ(screen->grpSongs->length(), 25);
     press(SDLK_RETURN);
     EXPECT_TRUE(
         waitFor([] { return std::dynamic_pointer_cast<PlayState>(flixel::FlxG::state()) != nullptr; }));

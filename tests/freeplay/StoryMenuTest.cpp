@@ -201,13 +201,24 @@ TEST_F(StoryMenuTest, BackLeavesForTheMainMenuAndAcceptIsIgnoredAfterIt) {
     EXPECT_FALSE(PlayState::isStoryMode);
 }
 
+// A week whose first song cannot be played: its chart unreadable, or its music no sound.
 TEST_F(StoryMenuTest, AWeekWhoseChartCannotBeReadIsReportedAndBrowsingGoesOn) {
     modFile("data/razozor/razozor.json", "{\"song\": ");
+    modFile("data/fresh/fresh.json", R"({"song":{"song":"Fresh","notes":[],"bpm":100}})");
+    modFile("songs/fresh/Inst.ogg", "no sound at all");
     auto screen = open();
     press(SDLK_DOWN);
     press(SDLK_RETURN);
     EXPECT_TRUE(screen->errorText->visible);
     EXPECT_NE(screen->errorText->text().find("razozor"), std::string::npos) << screen->errorText->text();
+    // Week 2's first song here has an undecodable instrumental.
+    screen->weekData[2] = {"Fresh"};
+    press(SDLK_DOWN);
+    press(SDLK_RETURN);
+    EXPECT_NE(screen->errorText->text().find("music cannot be decoded: songs:assets/songs/fresh/Inst.ogg"),
+              std::string::npos)
+        << screen->errorText->text();
+    press(SDLK_UP);
     EXPECT_FALSE(screen->selectedWeek);
     EXPECT_FALSE(screen->grpWeekText->members[1]->isFlashing);
     EXPECT_FALSE(PlayState::isStoryMode);

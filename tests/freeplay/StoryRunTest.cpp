@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "Conductor.h"
 #include "Highscore.h"
 #include "Paths.h"
 #include "PlayState.h"
 #include "ScreensFixture.h"
 #include "StoryMenuState.h"
+#include "flixel/sound/FlxSound.h"
 
 namespace {
 
@@ -83,10 +87,48 @@ TEST_F(StoryRunTest, ANextSongWhoseChartCannotBeReadEndsTheRunOnTheStoryMenuWith
     EXPECT_EQ(Highscore::getScore("Razozor", 2), 300) << "the song that was played keeps its score";
     EXPECT_EQ(Highscore::getWeekScore(1, 2), 0);
     EXPECT_FALSE(StoryMenuState::weekUnlocked[2]);
+    EXPECT_FALSE(PlayState::prevCamFollow) << "no camera is handed on from a run that stopped";
 
-    // The menu goes on: another week can be started.
+    // The menu goes on: another week can be started, on a camera of its own.
     press(SDLK_RETURN);
     EXPECT_TRUE(playing("Tutorial"));
+    EXPECT_NE(current<PlayState>()->camFollow, play->camFollow);
+}
+
+// The instrumental of the second song is cut short (its last 40 % lost): that song ends where its music
+// does, and the run stops there unscored.
+TEST_F(StoryRunTest, ASongWhoseMusicBreaksOffEndsThereAndTheRunIsNeitherScoredNorUnlocked) {
+    std::ifstream whole(gameDir() / "assets/songs/fresh/Inst.ogg", std::ios::binary);
+    std::string ogg((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    ASSERT_GT(ogg.size(), 1000u);
+    modFile("songs/fresh/Inst.ogg", ogg.substr(0, ogg.size() * 6 / 10));
+    startWeekOneOnHard();
+    ASSERT_TRUE(playing("Razozor"));
+    current<PlayState>()->songScore = 300;
+    current<PlayState>()->endSong();
+
+    ASSERT_TRUE(playing("Fresh"));
+    host->frames(2);  // past the switch
+    const auto play = current<PlayState>();
+    ASSERT_TRUE(waitFor([&] { return !play->startingSong; }, 10));
+    EXPECT_TRUE(play->musicCutShort);
+    play->songScore = 500;
+    testing::internal::CaptureStdout();
+    // Near where the music stops; it runs out by itself.
+    Conductor::songPosition = play->songLength - 100;
+    FlxG::sound.music->time = Conductor::songPosition;
+    play->vocals->time = Conductor::songPosition;
+    waitFor([&] { return play->endingSong; }, 1);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(play->endingSong);
+    EXPECT_NE(log.find("The song ends early, unscored: its music breaks off at "), std::string::npos) << log;
+
+    ASSERT_TRUE(waitFor([this] { return current<StoryMenuState>() != nullptr; }));
+    EXPECT_NE(current<StoryMenuState>()->errorText->text().find("breaks off"), std::string::npos);
+    EXPECT_EQ(Highscore::getScore("Razozor", 2), 300);
+    EXPECT_EQ(Highscore::getScore("Fresh", 2), 0);
+    EXPECT_EQ(Highscore::getWeekScore(1, 2), 0);
+    EXPECT_FALSE(StoryMenuState::weekUnlocked[2]);
 }
 
 }  // namespace

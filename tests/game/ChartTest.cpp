@@ -77,6 +77,15 @@ TEST_F(ChartTest, ABadChartRaisesAnErrorThatNamesItsFile) {
         {"a section without a note list", R"({"song":{"notes":[{"sectionNotes":[]},{}]}})",
          "section 1 of the chart has no list of notes"},
         {"a section that is no record", R"({"song":{"notes":[3]}})", "section 0"},
+        // Tempos and speeds the chart editor cannot set, which no song could be played at.
+        {"a tempo past any song", R"({"song":{"notes":[],"bpm":1e308}})", "the chart's tempo 1e+308"},
+        {"no tempo at all", R"({"song":{"notes":[],"bpm":0}})", "tempo 0 is outside 1 to 5000"},
+        {"a tempo that is no number", R"({"song":{"notes":[],"bpm":"fast"}})", "the chart's tempo fast"},
+        {"a speed past any song", R"({"song":{"notes":[],"speed":1e308}})", "the chart's speed"},
+        {"a speed below zero", R"({"song":{"notes":[],"speed":-1}})", "speed -1 is outside 0.1 to 10"},
+        {"a section's tempo change past any song",
+         R"({"song":{"notes":[{"sectionNotes":[]},{"sectionNotes":[],"changeBPM":true,"bpm":1e9}]}})",
+         "the tempo of section 1"},
     };
     for (const auto& c : cases) {
         library("default", {{"data/bad/bad.json", c.text}});
@@ -86,6 +95,18 @@ TEST_F(ChartTest, ABadChartRaisesAnErrorThatNamesItsFile) {
     }
     const std::string missing = errorOf([] { Song::loadFromJson("nothing", "nothing"); });
     EXPECT_NE(missing.find("assets/data/nothing/nothing.json"), std::string::npos) << missing;
+}
+
+// Every tempo and speed the chart editor's steppers can set reads; a section keeps any tempo it does not
+// switch to.
+TEST_F(ChartTest, TheEditorsWholeRangeOfTemposAndSpeedsReads) {
+    for (const char* text : {
+             R"({"song":{"notes":[],"bpm":1,"speed":0.1}})",
+             R"({"song":{"notes":[],"bpm":5000,"speed":10}})",
+             R"({"song":{"notes":[{"sectionNotes":[],"changeBPM":false,"bpm":0}],"bpm":150.5}})",
+             R"({"song":{"notes":[{"sectionNotes":[],"changeBPM":true,"bpm":999}]}})",
+         })
+        EXPECT_EQ(errorOf([&] { Song::parseJSONshit(text); }), "") << text;
 }
 
 TEST_F(ChartTest, AFractionalTempoRunsAsItsWholePart) {

@@ -163,6 +163,11 @@ TEST_F(MainMenuTest, ATestChartThatCannotBeReadIsShownAndTheMenuStays) {
              folder.write("mods/broken/data/test/test.json", R"({"song": {"song": "test", "notes": 4)");
              polymod::Polymod::init({(folder.path() / "mods").string(), {"broken"}});
          }},
+        {"music that is no sound",
+         [this] {
+             folder.write("mods/broken/songs/test/Inst.ogg", "not a sound");
+             polymod::Polymod::init({(folder.path() / "mods").string(), {"broken"}});
+         }},
     };
     for (const auto& c : cases) {
         lime::utils::Assets::reset();

@@ -17,14 +17,15 @@ using ChartNumbersTest = playtest::PlayFixture;
 haxe::Dynamic chartOf(double bad) {
     haxe::Dynamic chart =
         makeChart("tutorial", 100, 1, {{true, {{bad, 1}, {500, bad}, {700, 2, bad}}}, {false, {{1000, 0}}}});
+    chart["notes"][0].set("lengthInSteps", bad);
+    // What a file can hold goes through the chart reader as text.
+    if (std::isfinite(bad)) chart = Song::parseJSONshit(R"({"song":)" + haxe::Json::stringify(chart) + "}");
+    // The reader refuses such tempos and speeds; song play still takes them when handed a chart directly.
     const haxe::Dynamic first = chart["notes"][0];
-    first.set("lengthInSteps", bad);
     first.set("changeBPM", true);
     first.set("bpm", bad);
     chart.set("speed", bad);
     chart.set("bpm", bad);
-    // What a file can hold goes through the chart reader as text.
-    if (std::isfinite(bad)) chart = Song::parseJSONshit(R"({"song":)" + haxe::Json::stringify(chart) + "}");
     return chart;
 }
 

@@ -4,7 +4,11 @@
 #include <memory>
 
 #include "Conductor.h"
+#include "Boyfriend.h"
+#include "Character.h"
+#include "HealthIcon.h"
 #include "Highscore.h"
+#include "MainMenuState.h"
 #include "ModCharts.h"
 #include "Note.h"
 #include "Paths.h"
@@ -14,6 +18,8 @@
 #include "Song.h"
 #include "StoryMenuState.h"
 #include "flixel/FlxSubState.h"
+#include "flixel/addons/transition/FlxTransitionableState.h"
+#include "flixel/addons/transition/TransitionData.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/util/FlxTimer.h"
 #include "openfl/media/Sound.h"
@@ -23,10 +29,26 @@ namespace {
 
 using playtest::makeChart;
 using SongFlowTest = playtest::PlayFixture;
+using flixel::addons::transition::FlxTransitionableState;
 
 haxe::Dynamic plainChart(const std::string& song = "Tutorial") {
     return makeChart(song, 100, 1, {{true, {}}, {true, {}}, {true, {}}, {true, {}}});
 }
+
+// The wipes the title screen makes the defaults (1.0 s in, 0.7 s out), for one test.
+struct RealWipes {
+    RealWipes() {
+        using flixel::addons::transition::TransitionData;
+        FlxTransitionableState::defaultTransIn = std::make_shared<TransitionData>();
+        FlxTransitionableState::defaultTransIn->duration = 1.0;
+        FlxTransitionableState::defaultTransOut = std::make_shared<TransitionData>();
+        FlxTransitionableState::defaultTransOut->duration = 0.7;
+    }
+    ~RealWipes() {
+        FlxTransitionableState::defaultTransIn = nullptr;
+        FlxTransitionableState::defaultTransOut = nullptr;
+    }
+};
 
 TEST_F(SongFlowTest, TheCountdownRunsFiveBeatsFromMinusFiveThenTheMusicStarts) {
     const auto screen = play(plainChart());
@@ -202,6 +224,46 @@ TEST_F(SongFlowTest, TheEndSavesAValidScoreOnlyWhenItIsBetter) {
     screen->songScore = 2000;
     screen->endSong();
     EXPECT_EQ(Highscore::getScore("Pico", 1), 1500);
+}
+
+// Under the real wipes song play goes on drawing and updating for the 0.7 s out: a wrong press at low
+// health, or a note scrolling away unhit, must not judge (nor open the game-over screen over) a song
+// whose score is already stored.
+TEST_F(SongFlowTest, NothingIsJudgedOnceTheSongHasEnded) {
+    const RealWipes wipes;
+    const auto screen = play(makeChart("Tutorial", 100, 1, {{true, {{700, 0}}}, {true, {}}}));
+    runUntil(400);
+    screen->endSong();
+    screen->health = 0.01;
+    host->keyDown(SDLK_d);
+    host->step(1.0 / 120);
+    host->keyUp(SDLK_d);
+    for (int frame = 0; frame < 60; ++frame) host->step(1.0 / 120);
+    ASSERT_EQ(flixel::FlxG::state(), screen) << "the wipe out is still running";
+    EXPECT_FALSE(screen->subState);
+    EXPECT_DOUBLE_EQ(screen->health, 0.01);
+    EXPECT_DOUBLE_EQ(screen->songNotesMissed, 0);
+    for (int frame = 0; frame < 60; ++frame) host->step(1.0 / 120);
+    EXPECT_TRUE(std::dynamic_pointer_cast<MainMenuState>(flixel::FlxG::state()));
+}
+
+// A chart that names no singers, or null ones, plays with the default ones and their icons.
+TEST_F(SongFlowTest, AChartWithoutSingersHasTheDefaultOnes) {
+    for (const bool asNull : {false, true}) {
+        haxe::Dynamic chart = plainChart();
+        if (asNull) {
+            chart.set("player1", haxe::Dynamic());
+            chart.set("player2", haxe::Dynamic());
+        } else {
+            chart.remove("player1");
+            chart.remove("player2");
+        }
+        const auto screen = play(chart);
+        EXPECT_EQ(screen->boyfriend->curCharacter, "bf") << asNull;
+        EXPECT_EQ(screen->dad->curCharacter, "dad") << asNull;
+        EXPECT_EQ(screen->iconP1->animation.name(), "bf") << asNull;
+        EXPECT_EQ(screen->iconP2->animation.name(), "dad") << asNull;
+    }
 }
 
 TEST_F(SongFlowTest, AfterTheInstrumentalsNaturalEndTheDriftCheckLeavesItStopped) {

@@ -1,5 +1,6 @@
 #include "openfl/media/Sound.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -37,6 +38,22 @@ std::shared_ptr<Sound> Sound::fromFile(const std::string& path) {
     if (!in) return nullptr;
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return fromBytes(std::move(bytes));
+}
+
+double Sound::playableLength() const {
+    const std::lock_guard<std::mutex> hold(playableLock_);
+    if (playableFrames_ < 0) {
+        playableFrames_ = 0;
+        const auto decoder = openDecoder();
+        std::vector<float> chunk(4096 * 2);
+        while (decoder && playableFrames_ < frames_) {
+            const std::int64_t got = decoder->read(chunk.data(), 4096);
+            if (got <= 0) break;
+            playableFrames_ += got;
+        }
+        playableFrames_ = std::min(playableFrames_, frames_);
+    }
+    return static_cast<double>(playableFrames_) * 1000.0 / sampleRate_;
 }
 
 bool Sound::playsFromMemory() const {

@@ -27,6 +27,11 @@ public:
     // The file was cut short: its length is what survives (said in the log at load).
     bool lastPageMissing() const { return lastPageMissing_; }
 
+    // Milliseconds of it that really decode: its length unless the data is damaged or cut short and
+    // breaks off sooner (0 when nothing decodes). Decodes the whole sound once (a song's instrumental
+    // takes a tenth of a second); the answer is kept.
+    double playableLength() const;
+
     // Short sounds are decoded whole when loaded; longer ones are decoded as they play.
     bool playsFromMemory() const;
     // The whole sound decoded; shared while any player still holds it.
@@ -44,6 +49,8 @@ private:
     bool lastPageMissing_ = false;
     mutable std::mutex decodedLock_;
     mutable std::weak_ptr<const backend::audio::PcmBuffer> decoded_;
+    mutable std::mutex playableLock_;
+    mutable std::int64_t playableFrames_ = -1;  // not yet known
 };
 
 }  // namespace openfl::media
