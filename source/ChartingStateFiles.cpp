@@ -1,6 +1,7 @@
 // The chart editor's files: the chart saved through the save dialog, the autosave in the save slot, and
 // reopening the editor on a chart file or on the autosave.
 #include <exception>
+#include <string_view>
 
 #include "ChartingState.h"
 #include "PlayState.h"
@@ -13,14 +14,17 @@
 #include "openfl/events/Event.h"
 #include "openfl/events/IOErrorEvent.h"
 #include "openfl/net/FileReference.h"
+#include "openfl/text/TextLayout.h"
 
 using flixel::FlxG;
 
 namespace {
 
-bool plainFileCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == '.' || c == ' ';
+// What no file name can hold on any system the chart may travel to: control characters, the folder
+// separators, the characters Windows reserves, and bytes that are no UTF-8 (decoded as U+FFFD).
+bool fileNameCharacter(char32_t c) {
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xFFFD) return false;
+    return std::u32string_view(U"/\\:*?\"<>|").find(c) == std::u32string_view::npos;
 }
 
 }  // namespace
@@ -32,9 +36,10 @@ std::string ChartingState::chartText() const {
 }
 
 std::string ChartingState::chartFileName(const std::string& song) {
-    std::string name;
-    for (const char c : haxe::StringTools::toLowerCase(song))
-        if (plainFileCharacter(c)) name += c;
+    std::u32string kept;
+    for (const char32_t c : openfl::text::decodeUtf8(haxe::StringTools::toLowerCase(song)))
+        if (fileNameCharacter(c)) kept += c;
+    std::string name = openfl::text::encodeUtf8(kept);
     // No hidden file, and never a name that walks up a folder.
     const auto first = name.find_first_not_of(". ");
     name = first == std::string::npos ? "" : name.substr(first);

@@ -183,12 +183,16 @@ TEST_F(ChartingEditingTest, PlaybackTheSectionFollowingTheMusicSeeksAndRecording
     EXPECT_EQ(editor.writingNotesText->text(), "WRITING NOTES");
     FlxG::sound.music->time = 1234.5;
     host->frames(1);
+    // The other half's note at that time and direction stays, as a click leaves it.
+    haxe::Dynamic otherHalf = haxe::Dynamic::array();
+    for (const double value : {1234.5, 4.0, 0.0}) otherHalf.push(value);
+    editor._song["notes"][0]["sectionNotes"].push(otherHalf);
     testing::internal::CaptureStdout();
     tap(SDLK_LEFT);
     tap(SDLK_LEFT);
     tap(SDLK_UP);
     const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(notesOf(editor._song["notes"][0]), (Notes{{1234.5, 0, 0}, {1234.5, 2, 0}}));
+    EXPECT_EQ(notesOf(editor._song["notes"][0]), (Notes{{1234.5, 4, 0}, {1234.5, 0, 0}, {1234.5, 2, 0}}));
     EXPECT_NE(log.find("GAMING"), std::string::npos);
     EXPECT_EQ(editor.curSection, 0) << "the section keys rest while writing";
     tap(SDLK_LALT);

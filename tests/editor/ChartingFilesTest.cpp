@@ -211,6 +211,12 @@ TEST(ChartFileName, APlainFileNameFromAnySongName) {
         {"", "chart.json"},
         {"a\x01:b\\c ", "abc.json"},
         {"C:\\charts\\Fresh", "cchartsfresh.json"},
+        // Letters past ASCII stay (only A to Z are lowered); what no file name can hold goes.
+        {"Señor", "señor.json"},
+        {"Ça Va? <Oui>", "Ça va oui.json"},
+        {"夜の歌", "夜の歌.json"},
+        {"Bad\xC3(byte\xFF", "bad(byte.json"},
+        {"Rock & Roll!", "rock & roll!.json"},
     };
     for (const auto& [song, name] : cases) EXPECT_EQ(ChartingState::chartFileName(song), name) << song;
 }
