@@ -3,6 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "flixel/FlxObject.h"
 #include "flixel/FlxSprite.h"
@@ -57,4 +61,17 @@ public:
     // The view's scroll.y to `amount` and back, over and over.
     static void cameraBounce(const std::shared_ptr<flixel::FlxCamera>& camera, double duration,
                              double amount = 200);
+
+    // ---- Every static by its name, for a script ----
+    // One argument: a number, a flag, or an object (sprite, group, camera...).
+    using Argument = std::variant<double, bool, std::shared_ptr<flixel::FlxBasic>>;
+    // Runs the operation of that name with the arguments in the C++ order (a defaulted last one may be
+    // left off; cancelCamera takes the camera). Nothing when no operation has the name or the arguments do
+    // not fit it; else what it made (addTrailToSprite's trail), null for the others.
+    static std::optional<std::shared_ptr<flixel::FlxBasic>> call(std::string_view name,
+                                                                 const std::vector<Argument>& arguments);
+    // The flag or number of that name (a flag as 0 or 1); nothing for another name.
+    static std::optional<double> valueOf(std::string_view name);
+    // Sets it (a flag is true for anything but 0); false for another name.
+    static bool setValue(std::string_view name, double value);
 };

@@ -168,4 +168,81 @@ TEST_F(ModChartsTest, ATrailOfASpriteIsMadeButNotAdded) {
     EXPECT_FALSE(flixel::FlxG::state()->contains(trail));
 }
 
+// Every operation and every flag answers to its name, and does what its C++ form does.
+TEST_F(ModChartsTest, EveryStaticIsReachedByItsName) {
+    using Args = std::vector<ModCharts::Argument>;
+    const auto sprite = [](double x, double y) {
+        return std::static_pointer_cast<flixel::FlxBasic>(spriteAt(x, y));
+    };
+    const auto spun = sprite(0, 0), circled = sprite(0, 0), moved = sprite(0, 0), bounced = sprite(0, 100),
+               trailed = sprite(0, 0), stopped = sprite(0, 0), hidden = sprite(0, 0), faded = sprite(0, 0),
+               shown = sprite(0, 0), looped = sprite(0, 0);
+    std::static_pointer_cast<FlxSprite>(shown)->alpha = 0;
+    const auto group = std::make_shared<PlayState::SpriteGroup>();
+    group->add(spriteAt(0, 0));
+    const auto camera = std::make_shared<flixel::FlxCamera>();
+    const auto stillCamera = std::make_shared<flixel::FlxCamera>();
+    const std::pair<const char*, Args> calls[] = {
+        {"quickSpin", {spun}},
+        {"circleLoop", {circled, 10.0, 1.0}},
+        {"moveTo", {moved, 100.0, 50.0, 0.5}},
+        {"bounceLoop", {bounced, 0.5}},
+        {"moveTo", {stopped, 100.0, 0.0, 1.0}},
+        {"cancelMovement", {stopped}},
+        {"toggleVisibility", {hidden, false}},
+        {"moveStrumNotes", {group, 100.0, 20.0, 0.5}},
+        {"fadeOutObject", {faded}},
+        {"fadeInObject", {shown}},
+        {"fadeInOutLoop", {looped}},
+        {"cameraBounce", {camera, 0.5}},
+        {"cameraBounce", {stillCamera, 0.5, 100.0}},
+        {"cancelCamera", {stillCamera}},
+    };
+    for (const auto& [name, arguments] : calls) EXPECT_TRUE(ModCharts::call(name, arguments)) << name;
+    const auto trail = ModCharts::call("addTrailToSprite", {trailed});
+    ASSERT_TRUE(trail && *trail);
+    EXPECT_EQ(std::dynamic_pointer_cast<flixel::addons::effects::FlxTrail>(*trail)->target, trailed);
+
+    wait(0.5);
+    const auto at = [](const std::shared_ptr<flixel::FlxBasic>& basic) {
+        return std::static_pointer_cast<FlxSprite>(basic);
+    };
+    EXPECT_NEAR(at(spun)->angle, 360, 1e-6);
+    EXPECT_GT(std::abs(at(circled)->x) + std::abs(at(circled)->y), 1);
+    EXPECT_NEAR(at(moved)->x, 100, 1e-6);
+    EXPECT_NEAR(at(moved)->y, 50, 1e-6);
+    EXPECT_NEAR(at(bounced)->y, 50, 1e-6);
+    EXPECT_DOUBLE_EQ(at(stopped)->x, 0);
+    EXPECT_FALSE(hidden->visible);
+    EXPECT_NEAR(group->members[0]->x, 150, 1e-6);
+    EXPECT_NEAR(group->members[0]->y, 20, 1e-6);
+    EXPECT_NEAR(camera->scroll.y, 200, 1e-6);
+    EXPECT_DOUBLE_EQ(stillCamera->scroll.y, 0);
+    wait(1.5);
+    EXPECT_NEAR(at(faded)->alpha, 0, 1e-6);
+    EXPECT_NEAR(at(shown)->alpha, 1, 1e-6);
+    EXPECT_NEAR(at(looped)->alpha, 0, 1e-6);
+
+    // Names that are none, and arguments that do not fit, do nothing.
+    EXPECT_FALSE(ModCharts::call("spinForever", {spun}));
+    EXPECT_FALSE(ModCharts::call("moveTo", {moved, 1.0}));
+    EXPECT_FALSE(ModCharts::call("toggleVisibility", {hidden, 1.0}));
+    EXPECT_FALSE(ModCharts::call("cancelCamera", {spun}));
+
+    for (const char* flag :
+         {"stickNotes", "updateNoteVisibilty", "dadNotesVisible", "bfNotesVisible", "autoStrum"}) {
+        ASSERT_TRUE(ModCharts::setValue(flag, 0)) << flag;
+        EXPECT_EQ(ModCharts::valueOf(flag), 0.0) << flag;
+        ASSERT_TRUE(ModCharts::setValue(flag, 1)) << flag;
+        EXPECT_EQ(ModCharts::valueOf(flag), 1.0) << flag;
+    }
+    EXPECT_TRUE(ModCharts::stickNotes && ModCharts::updateNoteVisibilty && ModCharts::dadNotesVisible &&
+                ModCharts::bfNotesVisible && ModCharts::autoStrum);
+    ASSERT_TRUE(ModCharts::setValue("autoStrumNum", 6));
+    EXPECT_DOUBLE_EQ(ModCharts::autoStrumNum, 6);
+    EXPECT_EQ(ModCharts::valueOf("autoStrumNum"), 6.0);
+    EXPECT_FALSE(ModCharts::valueOf("speed"));
+    EXPECT_FALSE(ModCharts::setValue("speed", 1));
+}
+
 }  // namespace
