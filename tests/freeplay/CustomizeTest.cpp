@@ -142,11 +142,15 @@ TEST_F(CustomizeTest, TheBeatOfThePlayingMusicBumpsBothCameras) {
 }
 
 TEST_F(CustomizeTest, BackHidesTheCursorAndOpensTheOptions) {
-    open();
-    press(SDLK_ESCAPE);
-    EXPECT_FALSE(FlxG::mouse.visible);
-    EXPECT_TRUE(soundPlaying(Paths::sound("cancelMenu"), 1) || current<OptionsMenu>());
+    const auto screen = open();
+    // The frame that reads Back plays the sound; the switch comes at the start of the next.
+    host->keyDown(SDLK_ESCAPE);
+    host->frames(1);
+    ASSERT_EQ(current<GameplayCustomizeState>(), screen);
+    EXPECT_TRUE(soundPlaying(Paths::sound("cancelMenu"), 1));
+    host->keyUp(SDLK_ESCAPE);
     EXPECT_TRUE(waitFor([this] { return current<OptionsMenu>() != nullptr; }));
+    EXPECT_FALSE(FlxG::mouse.visible);
 }
 
 }  // namespace

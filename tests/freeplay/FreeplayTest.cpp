@@ -129,12 +129,14 @@ TEST_F(FreeplayTest, ThePreviewFadesUpToSevenTenths) {
 TEST_F(FreeplayTest, DifficultyWrapsAndTheScoreCountsToEachStoredBest) {
     auto screen = open();
     Highscore::saveScore("Tutorial", 1000, 2);
+    // The opening's own scroll sound first dies away; a difficulty change then plays none, at any volume.
+    ASSERT_TRUE(waitFor([] { return soundsPlaying("scrollMenu") == 0; }));
     press(SDLK_LEFT);
     EXPECT_EQ(screen->diffText->text(), "EASY");
     EXPECT_EQ(screen->intendedScore, 0);
     EXPECT_TRUE(Highscore::songScores.has("Tutorial-easy")) << "a score looked at is stored as 0";
     EXPECT_EQ(Highscore::songScores["Tutorial-easy"].toInt(), 0);
-    EXPECT_FALSE(soundPlaying(Paths::sound("scrollMenu"), 0.4) && screen->curSelected != 0);
+    EXPECT_EQ(soundsPlaying("scrollMenu"), 0) << "changing the difficulty is silent";
 
     host->keyDown(SDLK_LEFT);
     host->frames(1);

@@ -11,6 +11,8 @@
 #include "PlayState.h"
 #include "ScreensFixture.h"
 #include "StoryMenuState.h"
+#include "flixel/addons/transition/FlxTransitionableState.h"
+#include "flixel/addons/transition/TransitionData.h"
 
 namespace {
 
@@ -192,13 +194,28 @@ TEST_F(StoryMenuTest, AcceptStartsTheWeeksRunASecondLater) {
     EXPECT_EQ(Paths::currentLevel, "week1");
 }
 
+// Under the real 0.7 s wipe out the menu still updates after Back; an Enter then starts no week.
 TEST_F(StoryMenuTest, BackLeavesForTheMainMenuAndAcceptIsIgnoredAfterIt) {
+    using flixel::addons::transition::FlxTransitionableState;
+    using flixel::addons::transition::TransitionData;
+    FlxTransitionableState::defaultTransIn = std::make_shared<TransitionData>();
+    FlxTransitionableState::defaultTransIn->duration = 1.0;
+    FlxTransitionableState::defaultTransOut = std::make_shared<TransitionData>();
+    FlxTransitionableState::defaultTransOut->duration = 0.7;
     auto screen = open();
+    wait(1.1);  // the wipe in
     press(SDLK_ESCAPE);
-    EXPECT_TRUE(screen->movedBack || current<MainMenuState>());
+    ASSERT_EQ(current<StoryMenuState>(), screen) << "the wipe out is running";
+    EXPECT_TRUE(screen->movedBack);
+    EXPECT_TRUE(soundPlaying(Paths::sound("cancelMenu"), 1));
+    press(SDLK_RETURN);
+    ASSERT_EQ(current<StoryMenuState>(), screen);
+    EXPECT_FALSE(screen->selectedWeek);
+    EXPECT_FALSE(soundPlaying(Paths::sound("confirmMenu"), 1));
     EXPECT_TRUE(
         waitFor([] { return std::dynamic_pointer_cast<MainMenuState>(flixel::FlxG::state()) != nullptr; }));
     EXPECT_FALSE(PlayState::isStoryMode);
+    EXPECT_TRUE(PlayState::storyPlaylist.empty());
 }
 
 // A week whose first song cannot be played: its chart unreadable, or its music no sound.
