@@ -234,3 +234,30 @@ TEST(VorbisDecoder, ASoundsPlayableLengthEndsWhereItsDataBreaksOff) {
     EXPECT_GT(broken->playableLength(), 1000);
     EXPECT_LT(broken->playableLength(), 4000);
 }
+
+// A codebook whose code lengths no longer make a whole prefix code (one length changed, the page's
+// checksum put right): the Vorbis library would refuse the book only once decoding starts, and on the next
+// read decode with the books after it unset, dividing by zero. Such a file is refused when opened.
+TEST(VorbisDecoder, AFileWithABrokenCodebookIsRefusedWhenOpened) {
+    const auto clean = testsupport::encodeVorbis(chirp(48000, 2, 48000), 2, 48000, 5);
+    const std::string setupMark = "\x05vorbis";
+    const auto setup = std::search(clean.begin(), clean.end(), setupMark.begin(), setupMark.end());
+    ASSERT_NE(setup, clean.end());
+    const auto book =
+        static_cast<std::size_t>(setup - clean.begin()) + 8;  // past the mark and the book count
+    ASSERT_EQ(std::string(clean.begin() + static_cast<std::ptrdiff_t>(book),
+                          clean.begin() + static_cast<std::ptrdiff_t>(book) + 3),
+              "BCV");
+    ASSERT_EQ(clean[book + 8] & 1, 0) << "the first book lists its lengths one by one";
+    testsupport::Bytes broken = clean;
+    broken[book + 8] ^= 0x04;  // the first entry's length, one longer or shorter
+    const auto pages = testsupport::pageOffsets(clean);
+    testsupport::fixChecksum(broken, *(std::upper_bound(pages.begin(), pages.end(), book) - 1));
+
+    EXPECT_TRUE(VorbisDecoder::open(shared(clean)));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(openfl::media::Sound::fromBytes(broken));
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lines(log), 1) << log;
+    EXPECT_NE(log.find("codebooks are damaged"), std::string::npos) << log;
+}

@@ -121,6 +121,11 @@ inline void rewriteGranule(Bytes& bytes, std::size_t offset, std::int64_t granul
     oggfixtures::rewriteHeader(bytes, offset, 6, static_cast<std::uint64_t>(granule), 8);
 }
 
+// Puts the checksum of the page at `offset` right after its bytes were changed.
+inline void fixChecksum(Bytes& bytes, std::size_t offset) {
+    oggfixtures::rewriteHeader(bytes, offset, 0, 0, 0);
+}
+
 // Gives the page at `offset` the sequence number `number` (pages in between look lost), checksum right.
 inline void renumberPage(Bytes& bytes, std::size_t offset, std::uint32_t number) {
     oggfixtures::rewriteHeader(bytes, offset, 18, number, 4);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "backend/audio/CutShort.h"
+#include "backend/audio/VorbisCodebooks.h"
 #include "haxe/Log.h"
 
 namespace backend::audio {
@@ -150,6 +151,10 @@ std::unique_ptr<VorbisDecoder> VorbisDecoder::open(EncodedBytes bytes) {
     // library's seeks across links are where damaged ones crash it.
     if (ov_streams(&impl->file) != 1) {
         TRACE("A sound chains several Ogg streams; such files are not played");
+        return nullptr;
+    }
+    if (!codebooksAreWhole(*impl->cursor.bytes)) {
+        TRACE("A sound's Vorbis codebooks are damaged; it is not played");
         return nullptr;
     }
     std::unique_ptr<VorbisDecoder> decoder(new VorbisDecoder(std::move(impl)));
