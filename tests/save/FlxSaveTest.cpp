@@ -140,6 +140,10 @@ TEST_F(FlxSaveTest, BadNamesAndPathsKeepTheSlotInMemoryOnly) {
         {"a", "x\\y", false},
         {"a", "x//y", false},
         {"a", "x/", false},
+        {"con", "", false},     // a device on Windows, not a file
+        {"a", "NUL/x", false},
+        {"a", "com1.d", false},
+        {"a", "x./y", false},   // Windows drops the dot: another name for x
     };
     for (const auto& c : cases) {
         FlxSave save;

@@ -27,6 +27,20 @@ bool writeAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
+// A file open in another program (a virus scanner, an editor) cannot be replaced until it lets go:
+// a moment's wait lets a brief look pass instead of failing the save.
+bool moveOver(const std::wstring& from, const std::wstring& to) {
+    constexpr int kTries = 20;
+    constexpr DWORD kPauseMs = 50;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+        const DWORD error = GetLastError();
+        if (attempt == kTries || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) return false;
+        Sleep(kPauseMs);
+        SetLastError(error);
+    }
+}
+
 }  // namespace
 
 std::error_code replaceFileAtomically(const fs::path& target, const fs::path& temporaryPrefix,
@@ -44,9 +58,7 @@ std::error_code replaceFileAtomically(const fs::path& target, const fs::path& te
     std::error_code failure;
     if (!writeAll(file, bytes) || !FlushFileBuffers(file)) failure = lastError();
     if (!CloseHandle(file) && !failure) failure = lastError();
-    if (!failure &&
-        !MoveFileExW(temporary.c_str(), target.wstring().c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        failure = lastError();
+    if (!failure && !moveOver(temporary, target.wstring())) failure = lastError();
     if (failure) {
         DeleteFileW(temporary.c_str());
         return failure;

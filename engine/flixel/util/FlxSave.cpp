@@ -14,6 +14,7 @@
 #include "backend/Files.h"
 #include "dynamic/Json.h"
 #include "haxe/Log.h"
+#include "lime/utils/SafePath.h"
 
 namespace flixel::util {
 
@@ -45,14 +46,16 @@ bool isNameCharacter(char c) {
            c == '_' || c == '.';
 }
 
-// Letters, digits, "-", "_", "." (and "/" between folders when allowed), never "..", never absolute.
+// Letters, digits, "-", "_", "." (and "/" between folders when allowed), never "..", never absolute, never a
+// name Windows reads otherwise.
 bool isValidName(const std::string& text, bool slashesAllowed) {
     if (text.find("..") != std::string::npos) return false;
     if (!text.empty() && (text.front() == '/' || text.back() == '/')) return false;
     if (text.find("//") != std::string::npos) return false;
     for (char c : text)
         if (!isNameCharacter(c) && !(slashesAllowed && c == '/')) return false;
-    return true;
+    // "con" or "nul.json" would be a device on Windows, not a file; "data." another name for "data".
+    return text.empty() || lime::utils::SafePath::isSafeRelative(text);
 }
 
 std::string timestamp() {

@@ -1,19 +1,47 @@
 #include "lime/utils/SafePath.h"
 
+#include <cctype>
 #include <system_error>
 
 namespace lime::utils {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool sameLetters(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(text[i])) != upper[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool SafePath::isWindowsDeviceName(std::string_view component) {
+    // "nul.png" and "COM1.json" open the device as well: only the part before the first dot counts.
+    const std::string_view stem = component.substr(0, component.find('.'));
+    for (std::string_view device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
+        if (sameLetters(stem, device)) return true;
+    if (stem.size() != 4 || !std::isdigit(static_cast<unsigned char>(stem[3])) || stem[3] == '0') return false;
+    return sameLetters(stem.substr(0, 3), "COM") || sameLetters(stem.substr(0, 3), "LPT");
+}
+
 bool SafePath::isSafeRelative(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;
     if (path.find('\0') != std::string_view::npos || path.find('\\') != std::string_view::npos) return false;
+    // A colon makes a drive ("C:file") or a hidden stream of a file ("chart.json:extra") on Windows.
+    if (path.find(':') != std::string_view::npos) return false;
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t slash = path.find('/', start);
         const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
-        if (path.substr(start, end - start) == "..") return false;
+        const std::string_view component = path.substr(start, end - start);
+        if (component == "..") return false;
+        if (isWindowsDeviceName(component)) return false;
+        // Windows drops trailing dots and spaces, so "data." would be another name for "data".
+        if (!component.empty() && component != "." && (component.back() == '.' || component.back() == ' '))
+            return false;
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }

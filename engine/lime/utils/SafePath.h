@@ -10,8 +10,12 @@ namespace lime::utils {
 class SafePath {
 public:
     // A relative path with forward slashes and no ".." component: no NUL, no backslash, not absolute,
-    // not empty.
+    // not empty; and, so a mod reads the same everywhere, nothing Windows reads otherwise: no colon
+    // (drive letters, alternate data streams), no device name, no component ending in a dot or space.
     static bool isSafeRelative(std::string_view path);
+
+    // CON, PRN, AUX, NUL, COM1-9, LPT1-9 (any case, any extension): names Windows opens as devices.
+    static bool isWindowsDeviceName(std::string_view component);
 
     // The existing regular file `root/relative`, when `relative` is safe and the file, links followed,
     // still lies inside `root`. Otherwise nothing: the file is then simply missing.
