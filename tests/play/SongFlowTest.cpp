@@ -20,6 +20,7 @@
 #include "flixel/FlxSubState.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "flixel/addons/transition/TransitionData.h"
+#include "flixel/graphics/FlxGraphic.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/util/FlxTimer.h"
 #include "openfl/media/Sound.h"
@@ -75,6 +76,58 @@ TEST_F(SongFlowTest, TheCountdownRunsFiveBeatsFromMinusFiveThenTheMusicStarts) {
     EXPECT_GT(screen->songLength, 0);
     EXPECT_DOUBLE_EQ(screen->songLength, flixel::FlxG::sound.music->length());
     EXPECT_TRUE(PresenceRefresh::scheduled());
+}
+
+// Each tick's picture and sound, and the cheer on "go", per song and stage: the school songs count down
+// in pixel art with their own sounds and no cheer. Which sound played is told by the asset it loaded.
+TEST_F(SongFlowTest, TheCountdownsPicturesSoundsAndCheerFollowTheStageAndSong) {
+    struct Case {
+        const char* song;
+        const char* opponent;
+        const char* pictures[3];
+        const char* soundSuffix;
+        bool cheers;
+    };
+    const Case cases[] = {
+        {"Tutorial", "gf", {"ready", "set", "go"}, "", true},
+        {"Senpai",
+         "senpai",
+         {"weeb/pixelUI/ready-pixel", "weeb/pixelUI/set-pixel", "weeb/pixelUI/date-pixel"},
+         "-pixel",
+         false},
+        {"Thorns",
+         "spirit",
+         {"weeb/pixelUI/ready-pixelevil", "weeb/pixelUI/set-pixelevil", "weeb/pixelUI/date-pixelevil"},
+         "-pixelevil",
+         false},
+    };
+    const char* const kSounds[] = {"intro3", "intro2", "intro1", "introGo"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.song);
+        openfl::utils::Assets::cache.clear();
+        const auto screen = play(makeChart(c.song, 100, 1, {{true, {}}}, "bf", c.opponent));
+        const double start = -5 * Conductor::crochet;
+        for (int tick = 0; tick < 4; ++tick) {
+            const std::size_t before = screen->members.size();
+            runUntil(start + Conductor::crochet * (tick + 1) + 20);
+            const std::string sound = Paths::sound(std::string(kSounds[tick]) + c.soundSuffix);
+            EXPECT_TRUE(openfl::utils::Assets::cache.hasSound(sound)) << sound;
+            for (const char* other : {"", "-pixel", "-pixelevil"}) {
+                if (std::string(other) == c.soundSuffix) continue;
+                EXPECT_FALSE(openfl::utils::Assets::cache.hasSound(Paths::sound(kSounds[tick] + std::string(other))))
+                    << other;
+            }
+            if (tick == 0) {
+                EXPECT_EQ(screen->members.size(), before) << "no picture with the first tick";
+                continue;
+            }
+            ASSERT_EQ(screen->members.size(), before + 1) << tick;
+            const auto picture = std::dynamic_pointer_cast<flixel::FlxSprite>(screen->members.back());
+            ASSERT_TRUE(picture && picture->graphic());
+            EXPECT_EQ(picture->graphic()->key(), Paths::image(c.pictures[tick - 1])) << tick;
+        }
+        EXPECT_EQ(screen->gf->animation.name() == "cheer", c.cheers);
+    }
 }
 
 TEST_F(SongFlowTest, VocalsDriftingMoreThan20MsAreBroughtBackToTheInstrumental) {
