@@ -3,6 +3,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "backend/LaunchProtocol.h"
+
 namespace presence {
 
 namespace {
@@ -21,11 +23,13 @@ Process& process() {
 
 }  // namespace
 
-void DiscordRpc::initialize(const std::string& appId, PresenceHandlers handlers, bool /*autoRegister*/,
+void DiscordRpc::initialize(const std::string& appId, PresenceHandlers handlers, bool autoRegister,
                             const std::string& /*steamId*/) {
     auto& state = process();
     const std::lock_guard<std::mutex> hold(state.lock);
     if (state.client.load() != nullptr) return;
+    // With the default empty id nothing is registered anywhere.
+    if (autoRegister && !appId.empty()) backend::registerLaunchProtocol(appId);
     PresenceSettings settings;
     settings.socketFolder = state.socketFolder;
     state.client.store(new PresenceClient(appId, std::move(handlers), settings));

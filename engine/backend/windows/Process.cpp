@@ -16,9 +16,12 @@ namespace backend {
 
 namespace {
 
+// A handle the parent passed on (a file, a pipe, a console) rather than none or a stale value.
 bool hasValidHandle(DWORD which) {
     const HANDLE handle = GetStdHandle(which);
-    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+    SetLastError(NO_ERROR);
+    return GetFileType(handle) != FILE_TYPE_UNKNOWN || GetLastError() == NO_ERROR;
 }
 
 // A stream left without a handle is pointed at the console; one the parent redirected is kept.

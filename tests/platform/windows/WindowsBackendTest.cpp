@@ -5,6 +5,7 @@
 #include <mbedtls/x509_crt.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "backend/Files.h"
+#include "backend/LaunchProtocol.h"
 #include "backend/LocalSocket.h"
 #include "backend/TrustStore.h"
 #include "presence/Frame.h"
@@ -193,4 +195,36 @@ TEST(WindowsPresence, APipeServedByAnotherUserIsRefused) {
     EXPECT_FALSE(peer.readFrame()) << "no handshake goes to a stranger";
     run.client->runCallbacks();
     EXPECT_FALSE(run.ready);
+}
+
+namespace {
+
+std::wstring registryText(const std::wstring& path, const wchar_t* name) {
+    wchar_t value[1024];
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_CURRENT_USER, path.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+        return L"<none>";
+    return value;
+}
+
+}  // namespace
+
+TEST(WindowsLaunchProtocol, AnApplicationIdRegistersTheGameAsItsLinksHandler) {
+    const std::wstring root = L"Software\\Classes\\discord-424242";
+    RegDeleteTreeW(HKEY_CURRENT_USER, root.c_str());
+    ASSERT_TRUE(backend::registerLaunchProtocol("424242"));
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    EXPECT_EQ(registryText(root, L"URL Protocol"), L"");
+    EXPECT_EQ(registryText(root + L"\\shell\\open\\command", nullptr), L"\"" + std::wstring(self) + L"\"");
+    RegDeleteTreeW(HKEY_CURRENT_USER, root.c_str());
+}
+
+TEST(WindowsLaunchProtocol, NoIdOrOneThatIsNotDigitsWritesNothing) {
+    for (const char* id : {"", "12\\..\\..\\Run", "abc"}) {
+        EXPECT_FALSE(backend::registerLaunchProtocol(id)) << id;
+        EXPECT_EQ(registryText(L"Software\\Classes\\discord-" + std::wstring(id, id + std::strlen(id)), nullptr),
+                  L"<none>")
+            << id;
+    }
 }
