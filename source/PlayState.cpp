@@ -151,6 +151,7 @@ void PlayState::create() {
     // A chart that names no singer (or null) has the default ones, as a new chart does.
     if (SONG["player1"].isNull()) SONG.set("player1", "bf");
     if (SONG["player2"].isNull()) SONG.set("player2", "dad");
+    measureInstrumental();
     Conductor::mapBPMChanges(SONG);
     Conductor::changeBPM(SONG["bpm"].toInt());
 

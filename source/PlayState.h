@@ -344,6 +344,8 @@ private:
     void finishStoryWeek();
     void loadNextStorySong();
     void abandonStoryRun(const std::string& reason);
+    // How much of the instrumental decodes, and whether its file is cut short.
+    void measureInstrumental();
     // The instrumental stopped decoding before its end: the song ends there.
     bool musicBrokeOff() const;
     // The song ends where its music broke off or its file was cut.

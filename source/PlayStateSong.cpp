@@ -162,9 +162,6 @@ void PlayState::startSong() {
         vocals->play();
 
     songLength = music()->length();
-    const auto instrumental = openfl::utils::Assets::getSound(Paths::inst(SONG["song"].toString()));
-    playableLength = instrumental ? instrumental->playableLength() : 0;
-    musicCutShort = instrumental && instrumental->lastPageMissing();
     Discord::DiscordClient::changePresence(detailsText, "Score: " + std::to_string(songScore), iconRPC, true,
                                            songLength);
     updateLoop();
@@ -258,6 +255,14 @@ void PlayState::endSong() {
         finishStoryWeek();
     else
         loadNextStorySong();
+}
+
+// Measured as the screen is made (a menu has mostly done it already), so the song's first frame pays
+// nothing for it.
+void PlayState::measureInstrumental() {
+    const auto instrumental = openfl::utils::Assets::getSound(Paths::inst(SONG["song"].toString()));
+    playableLength = instrumental ? instrumental->playableLength() : 0;
+    musicCutShort = instrumental && instrumental->lastPageMissing();
 }
 
 bool PlayState::musicBrokeOff() const {
