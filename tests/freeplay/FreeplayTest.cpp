@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "Conductor.h"
 #include "FreeplayState.h"
 #include "Highscore.h"
 #include "MainMenuState.h"
@@ -11,6 +14,7 @@
 #include "PlayState.h"
 #include "ScreensFixture.h"
 #include "StoryMenuState.h"
+#include "flixel/sound/FlxSound.h"
 #include "openfl/media/Sound.h"
 #include "support/Libraries.h"
 
@@ -274,6 +278,27 @@ TEST_F(FreeplayTest, ALongReasonStaysWhollyOnTheScreen) {
     EXPECT_GT(band.height, 60);
     EXPECT_GE(top, 0);
     EXPECT_LE(top + band.height, flixel::FlxG::height);
+}
+
+// A single song whose instrumental file is cut short ends where it stops, back on the main menu, with no
+// score stored.
+TEST_F(FreeplayTest, ASongWhoseMusicIsCutShortEndsThereUnscored) {
+    std::ifstream whole(gameDir() / "assets/songs/tutorial/Inst.ogg", std::ios::binary);
+    std::string ogg((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    ASSERT_GT(ogg.size(), 1000u);
+    modFile("songs/tutorial/Inst.ogg", ogg.substr(0, ogg.size() / 2));
+    open();
+    press(SDLK_RETURN);
+    ASSERT_TRUE(waitFor([this] { return current<PlayState>() != nullptr; }));
+    const auto play = current<PlayState>();
+    ASSERT_TRUE(waitFor([&] { return !play->startingSong; }));
+    EXPECT_TRUE(play->musicCutShort);
+    play->songScore = 700;
+    Conductor::songPosition = play->songLength - 100;
+    flixel::FlxG::sound.music->time = Conductor::songPosition;
+    play->vocals->time = Conductor::songPosition;
+    ASSERT_TRUE(waitFor([this] { return current<MainMenuState>() != nullptr; }));
+    EXPECT_EQ(Highscore::getScore("Tutorial", 1), 0);
 }
 
 }  // namespace
