@@ -50,33 +50,42 @@ TEST(WindowsProcess, TheGpuPreferenceExportsReadOneThroughGetProcAddress) {
     }
 }
 
-TEST(WindowsFiles, AReplaceWaitsForAReaderThatSoonLetsGo) {
+// A slot file holding "old", opened by another program (as a reader that shares only reading would).
+struct HeldSlot {
+    HeldSlot() {
+        std::ofstream(slot, std::ios::binary) << "old";
+        reader = CreateFileW(slot.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+    std::error_code replace() { return backend::replaceFileAtomically(slot, slot.wstring() + L".tmp-", "new", false); }
     testsupport::TempFolder folder;
     const fs::path slot = fs::path(folder.path()) / "slot.json";
-    std::ofstream(slot, std::ios::binary) << "old";
-    const HANDLE reader = CreateFileW(slot.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-    std::thread letGo([reader] {
+    HANDLE reader;
+};
+
+TEST(WindowsFiles, AReplaceWaitsForAReaderThatSoonLetsGo) {
+    HeldSlot held;
+    ASSERT_NE(held.reader, INVALID_HANDLE_VALUE);
+    std::thread letGo([reader = held.reader] {
         std::this_thread::sleep_for(200ms);
         CloseHandle(reader);
     });
-    const std::error_code written = backend::replaceFileAtomically(slot, slot.wstring() + L".tmp-", "new", false);
+    const std::error_code written = held.replace();
     letGo.join();
+    const fs::path& slot = held.slot;
+    const auto& folder = held.folder;
     EXPECT_FALSE(written) << written.message();
     EXPECT_EQ(readAll(slot), "new");
     EXPECT_EQ(filesIn(folder.path()), 1) << "no temporary left beside the slot";
 }
 
 TEST(WindowsFiles, AReplaceOverAFileHeldOpenFailsAndKeepsTheOldOneWhole) {
-    testsupport::TempFolder folder;
-    const fs::path slot = fs::path(folder.path()) / "slot.json";
-    std::ofstream(slot, std::ios::binary) << "old";
-    const HANDLE reader = CreateFileW(slot.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-    const std::error_code written = backend::replaceFileAtomically(slot, slot.wstring() + L".tmp-", "new", false);
-    CloseHandle(reader);
+    HeldSlot held;
+    ASSERT_NE(held.reader, INVALID_HANDLE_VALUE);
+    const std::error_code written = held.replace();
+    CloseHandle(held.reader);
+    const fs::path& slot = held.slot;
+    const auto& folder = held.folder;
     EXPECT_TRUE(written) << "the move cannot replace a file another program holds open";
     EXPECT_EQ(readAll(slot), "old");
     EXPECT_EQ(filesIn(folder.path()), 1) << "the temporary is removed";
