@@ -261,3 +261,15 @@ TEST(VorbisDecoder, AFileWithABrokenCodebookIsRefusedWhenOpened) {
     EXPECT_EQ(lines(log), 1) << log;
     EXPECT_NE(log.find("codebooks are damaged"), std::string::npos) << log;
 }
+
+// A short sound is decoded at its first play and kept: the next play, with nothing else holding the
+// samples, takes the same buffer instead of decoding the file again.
+TEST(VorbisDecoder, AShortSoundIsDecodedOnceAndKept) {
+    std::vector<float> samples(4800, 0.25f);
+    const auto sound = openfl::media::Sound::fromBytes(testsupport::encodeVorbis(samples, 1, 48000, 1));
+    ASSERT_TRUE(sound);
+    ASSERT_TRUE(sound->playsFromMemory());
+    const std::weak_ptr<const backend::audio::PcmBuffer> first = sound->decoded();
+    ASSERT_FALSE(first.expired()) << "the sound keeps what it decoded";
+    EXPECT_EQ(sound->decoded(), first.lock());
+}

@@ -62,12 +62,11 @@ bool Sound::playsFromMemory() const {
 
 std::shared_ptr<const backend::audio::PcmBuffer> Sound::decoded() const {
     const std::lock_guard<std::mutex> hold(decodedLock_);
-    if (auto kept = decoded_.lock()) return kept;
+    if (decoded_) return decoded_;
     const auto decoder = openDecoder();
     if (!decoder) return nullptr;
-    auto pcm = backend::audio::PcmBuffer::decode(*decoder);
-    decoded_ = pcm;
-    return pcm;
+    decoded_ = backend::audio::PcmBuffer::decode(*decoder);
+    return decoded_;
 }
 
 std::unique_ptr<backend::audio::VorbisDecoder> Sound::openDecoder() const {

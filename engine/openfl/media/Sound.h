@@ -34,7 +34,8 @@ public:
 
     // Short sounds are decoded whole when loaded; longer ones are decoded as they play.
     bool playsFromMemory() const;
-    // The whole sound decoded; shared while any player still holds it.
+    // The whole sound decoded: done at the first call and kept with the sound (short sounds are small,
+    // and decoding again at every play cost song play a frame's worth on each miss).
     std::shared_ptr<const backend::audio::PcmBuffer> decoded() const;
     // A decoder of its own for a player that streams it.
     std::unique_ptr<backend::audio::VorbisDecoder> openDecoder() const;
@@ -48,7 +49,7 @@ private:
     std::int64_t frames_ = 0;
     bool lastPageMissing_ = false;
     mutable std::mutex decodedLock_;
-    mutable std::weak_ptr<const backend::audio::PcmBuffer> decoded_;
+    mutable std::shared_ptr<const backend::audio::PcmBuffer> decoded_;
     mutable std::mutex playableLock_;
     mutable std::int64_t playableFrames_ = -1;  // not yet known
 };
