@@ -1,7 +1,8 @@
-// Song play's own cost on the densest chart: the hard "milf" chart played headless by a player who hits
-// every note, at 120 frames a second. Prints the CPU time per frame of the play screen's update and
-// draw (median and 99th percentile), the engine's whole frame beside it, and with --callgrind the
-// instructions per frame of the play screen's update and draw under callgrind.
+// Song play's own cost on the densest chart: the whole hard "milf" chart played headless by a player who
+// hits every note, at 120 frames a second, scripted beats included. Prints the CPU time per frame of the
+// play screen's update and draw (median, 99th percentile, worst) against the goal (median under 0.5 ms,
+// no frame over 4 ms), the engine's whole frame beside it, and with --callgrind the instructions per
+// frame of the play screen's update and draw over every frame of the song under callgrind.
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -36,8 +37,9 @@ using flixel::FlxG;
 
 namespace {
 
-// Frames measured under callgrind, from the song's start.
-constexpr int kCallgrindFrames = 600;
+// The goal for song play's CPU side (update and draw submission) per frame.
+constexpr double kGoalMedianMs = 0.5;
+constexpr double kGoalWorstMs = 4;
 
 double threadCpuMs() {
     timespec now{};
@@ -95,8 +97,10 @@ double percentile(std::vector<double> values, double share) {
     return values[index];
 }
 
-// Runs the song; under callgrind only the first frames of the song are counted.
-int playSong(bool callgrindWindow) {
+// Runs the whole song; under callgrind every frame of it is counted, and the number of frames is written
+// to `frameCountFile`.
+int playSong(const char* frameCountFile) {
+    const bool callgrindWindow = frameCountFile != nullptr;
     GameStatics::initialise();
     registerGameFolder();
     PlayState::storyWeek = 4;
@@ -119,18 +123,25 @@ int playSong(bool callgrindWindow) {
             engine.push_back(FlxG::game->lastUpdateMs() + FlxG::game->lastDrawListMs());
         }
         costs.current = 0;
-        if (callgrindWindow) {
-            costs.counting = playing;
-            return costs.frames.size() >= static_cast<std::size_t>(kCallgrindFrames);
-        }
+        costs.counting = callgrindWindow && playing;
         return screen->endingSong;
     });
 
-    if (callgrindWindow) return 0;
+    if (callgrindWindow) {
+        std::ofstream(frameCountFile) << costs.frames.size() << "\n";
+        return 0;
+    }
+    const double median = percentile(costs.frames, 0.5);
+    const double worst = *std::max_element(costs.frames.begin(), costs.frames.end());
+    const auto over = std::count_if(costs.frames.begin(), costs.frames.end(),
+                                    [](double ms) { return ms > kGoalWorstMs; });
     std::printf("play_song: \"milf\" hard, %zu notes, %zu frames at 120 Hz, draw lists built, GL excluded\n",
                 screen->builtNotes().size(), costs.frames.size());
-    std::printf("  song play update + draw  median %.3f ms, p99 %.3f ms per frame (target: median < 1 ms)\n",
-                percentile(costs.frames, 0.5), percentile(costs.frames, 0.99));
+    std::printf("  song play update + draw  median %.3f ms, p99 %.3f ms, worst %.3f ms per frame\n", median,
+                percentile(costs.frames, 0.99), worst);
+    std::printf("  target: median < %.1f ms and no frame over %.0f ms: %s (median %s, %td frames over)\n",
+                kGoalMedianMs, kGoalWorstMs, median < kGoalMedianMs && over == 0 ? "met" : "NOT met",
+                median < kGoalMedianMs ? "met" : "not met", over);
     std::printf("  whole engine frame       median %.3f ms, p99 %.3f ms (sounds, timers, tweens included)\n",
                 percentile(engine, 0.5), percentile(engine, 0.99));
     std::printf("  score %d, combo %d, misses %g\n", screen->songScore, screen->combo,
@@ -141,14 +152,15 @@ int playSong(bool callgrindWindow) {
 // Runs this program again under callgrind, counting only song play's update and draw, and reports the
 // instructions per frame.
 int measureUnderCallgrind(const char* self) {
-    const std::string out =
-        (std::filesystem::temp_directory_path() / ("play_song." + std::to_string(getpid()) + ".callgrind"))
-            .string();
+    const auto temp = std::filesystem::temp_directory_path();
+    const std::string stem = "play_song." + std::to_string(getpid());
+    const std::string out = (temp / (stem + ".callgrind")).string();
+    const std::string frameCount = (temp / (stem + ".frames")).string();
     const pid_t child = fork();
     if (child == 0) {
         const std::string outFile = "--callgrind-out-file=" + out;
         execlp("valgrind", "valgrind", "--tool=callgrind", "--collect-atstart=no", outFile.c_str(), self,
-               "--callgrind-child", static_cast<char*>(nullptr));
+               "--callgrind-child", frameCount.c_str(), static_cast<char*>(nullptr));
         std::perror("valgrind");
         _exit(127);
     }
@@ -165,13 +177,17 @@ int measureUnderCallgrind(const char* self) {
         if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0)
             instructions = std::atoll(line.c_str() + line.find(':') + 1);
     std::filesystem::remove(out);
-    if (instructions < 0) {
+    long long frames = 0;
+    std::ifstream(frameCount) >> frames;
+    std::filesystem::remove(frameCount);
+    if (instructions < 0 || frames <= 0) {
         std::fprintf(stderr, "no totals in the callgrind output\n");
         return 1;
     }
     std::printf(
-        "play_song under callgrind: %lld instructions per frame of song play's update + draw (%d frames)\n",
-        instructions / kCallgrindFrames, kCallgrindFrames);
+        "play_song under callgrind: %lld instructions per frame of song play's update + draw (%lld frames, "
+        "the whole song)\n",
+        instructions / frames, frames);
     return 0;
 }
 
@@ -180,5 +196,6 @@ int measureUnderCallgrind(const char* self) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--callgrind") return measureUnderCallgrind(argv[0]);
-    return playSong(mode == "--callgrind-child");
+    if (mode == "--callgrind-child") return playSong(argc > 2 ? argv[2] : nullptr);
+    return playSong(nullptr);
 }
