@@ -28,6 +28,8 @@
 #include "flixel/util/FlxTimer.h"
 #include "haxe/Log.h"
 #include "haxe/StringTools.h"
+#include "openfl/media/Sound.h"
+#include "openfl/utils/Assets.h"
 
 using flixel::FlxCamera;
 using flixel::FlxG;
@@ -191,9 +193,27 @@ void PlayState::create() {
     FlxG::fixedTimestep = false;
     buildHud();
 
+    preloadForTheSong();
+
     startingSong = true;
     startIntro(dialogueBox_);
     MusicBeatState::create();
+}
+
+void PlayState::preloadForTheSong() {
+    // The plane and the sky are large: decoded when their beats come they cost several frames.
+    std::vector<std::string> pictures = {"planeVashe", "sky", ratingPicture("sick"), ratingPicture("good"),
+                                         ratingPicture("bad"), ratingPicture("shit")};
+    for (int digit = 0; digit <= 9; ++digit) pictures.push_back(ratingPicture("num" + std::to_string(digit)));
+    for (const auto& picture : pictures)
+        if (auto graphic = FlxG::bitmap.add(Paths::image(picture))) preloadedPictures_.push_back(graphic);
+
+    for (int miss = 1; miss <= 3; ++miss) {
+        auto sound = openfl::utils::Assets::getSound(Paths::sound("missnote" + std::to_string(miss)));
+        if (!sound) continue;
+        if (sound->playsFromMemory()) sound->decoded();
+        preloadedSounds_.push_back(std::move(sound));
+    }
 }
 
 void PlayState::setUpCameras() {

@@ -30,8 +30,14 @@ namespace flixel {
 class FlxCamera;
 class FlxSubState;
 }  // namespace flixel
+namespace flixel::graphics {
+class FlxGraphic;
+}
 namespace flixel::sound {
 class FlxSound;
+}
+namespace openfl::media {
+class Sound;
 }
 namespace flixel::text {
 class FlxText;
@@ -264,6 +270,11 @@ private:
     void buildCharacters(flixel::math::FlxPoint& camPos);
     void placeOpponent(flixel::math::FlxPoint& camPos);
     void placeStageCharacters();
+    // Decodes, during set-up, every picture and short sound the song shows or plays later (the scripted
+    // sequence's, the ratings', the misses'), so no frame of the song decodes a file.
+    void preloadForTheSong();
+    // The rating word or combo digit picture of this stage ("sick", "num7").
+    std::string ratingPicture(const std::string& name) const;
     void setUpCameraFollow(const flixel::math::FlxPoint& camPos);
     void buildHud();
     void startIntro(const std::shared_ptr<DialogueBox>& dialogueBox);
@@ -354,6 +365,9 @@ private:
 
     std::vector<std::shared_ptr<Note>> builtNotes_;
     std::shared_ptr<DialogueBox> dialogueBox_;
+    // Held for the screen's life, so the graphics cache keeps them until the song has shown them.
+    std::vector<std::shared_ptr<flixel::graphics::FlxGraphic>> preloadedPictures_;
+    std::vector<std::shared_ptr<openfl::media::Sound>> preloadedSounds_;
     // The last beat whose events ran; a beat seen again after the clock was put back is skipped.
     int lastBeatHandled_ = 0;
 };

@@ -181,15 +181,17 @@ void PlayState::popUpScore(double strumtime) {
     curSection += 1;
 }
 
+std::string PlayState::ratingPicture(const std::string& name) const {
+    return curStage.starts_with("school") ? "weeb/pixelUI/" + name + "-pixel" : name;
+}
+
 // The rating word falling away, with the combo's three digits when the combo is worth showing.
 void PlayState::showRatingSprites(const Rating& rating) {
     const bool pixel = curStage.starts_with("school");
-    const std::string prefix = pixel ? "weeb/pixelUI/" : "";
-    const std::string suffix = pixel ? "-pixel" : "";
     const double anchor = FlxG::width * 0.55;
 
     const auto ratingSprite = std::make_shared<FlxSprite>();
-    ratingSprite->loadGraphic(Paths::image(prefix + rating.name + suffix));
+    ratingSprite->loadGraphic(Paths::image(ratingPicture(rating.name)));
     ratingSprite->screenCenter();
     ratingSprite->x = anchor - 40;
     ratingSprite->y -= 60;
@@ -209,7 +211,7 @@ void PlayState::showRatingSprites(const Rating& rating) {
     const int digits[3] = {(combo / 100) % 10, (combo % 100) / 10, combo % 10};
     for (int k = 0; k < 3; ++k) {
         const auto digitSprite = std::make_shared<FlxSprite>();
-        digitSprite->loadGraphic(Paths::image(prefix + "num" + std::to_string(digits[k]) + suffix));
+        digitSprite->loadGraphic(Paths::image(ratingPicture("num" + std::to_string(digits[k]))));
         digitSprite->screenCenter();
         digitSprite->x = anchor + 43 * k - 90;
         digitSprite->y += 80;

@@ -157,6 +157,21 @@ TEST_F(ScriptedSequenceTest, TheRowsAndTheSingersMoveOnTheirBeats) {
     EXPECT_FALSE(screen->swapped) << "thirty-six swaps";
 }
 
+// The plane (beat 63), the sky (beat 158), a rating with its combo and a miss: all decoded before the
+// song starts, so no frame of it decodes a picture.
+TEST_F(ScriptedSequenceTest, NoPictureIsDecodedOnceTheSongPlays) {
+    runToBeat(1);
+    const std::size_t decoded = flixel::FlxG::bitmap.decodeCount();
+    runToBeat(160);
+    for (const int combo : {123, 789}) {
+        screen->combo = combo;
+        screen->popUpScore(Conductor::songPosition);
+    }
+    screen->noteMiss(2);
+    wait(0.5);
+    EXPECT_EQ(flixel::FlxG::bitmap.decodeCount(), decoded);
+}
+
 TEST_F(ScriptedSequenceTest, TheCameraBouncesFromBeatOneUntilThePlaneComes) {
     // How far the view moves up and down over four beats.
     const auto swing = [this] {

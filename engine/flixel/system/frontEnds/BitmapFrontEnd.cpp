@@ -8,6 +8,7 @@ namespace flixel::system::frontEnds {
 std::shared_ptr<graphics::FlxGraphic> BitmapFrontEnd::add(const std::string& imageId) {
     listenForAssetChanges();
     if (auto cached = get(imageId)) return cached;
+    ++decodeCount_;
     const auto bytes = openfl::utils::Assets::getBytes(imageId);  // a missing asset logs its own line
     if (!bytes) return nullptr;
     std::string reason;

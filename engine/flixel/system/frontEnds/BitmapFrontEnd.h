@@ -20,6 +20,8 @@ public:
     void addGraphic(const std::shared_ptr<graphics::FlxGraphic>& graphic);
     std::shared_ptr<graphics::FlxGraphic> get(const std::string& key) const;
     bool checkCache(const std::string& key) const { return graphics_.count(key) != 0; }
+    // How many image files this cache has decoded (or tried to) since the run began.
+    std::size_t decodeCount() const { return decodeCount_; }
     void remove(const std::string& key);
 
     std::shared_ptr<graphics::frames::FlxFramesCollection> findFrames(const std::string& imageId,
@@ -34,6 +36,7 @@ public:
 private:
     void listenForAssetChanges();
     bool listening_ = false;
+    std::size_t decodeCount_ = 0;
     std::map<std::string, std::shared_ptr<graphics::FlxGraphic>> graphics_;
     std::map<std::pair<std::string, std::string>, std::shared_ptr<graphics::frames::FlxFramesCollection>>
         frames_;
