@@ -127,7 +127,13 @@ TEST_F(AssetsTest, RefusedPathsAndIdsAreSimplyMissing) {
     game.write("assets/shared/evil.txt", "");
     std::filesystem::remove(game.path() / "assets/shared/evil.txt");
     std::filesystem::create_symlink(game.path() / "secret.txt", game.path() / "assets/shared/evil.txt");
+    // Folder links in the middle of a path: one leading out, one staying inside.
+    std::filesystem::create_directory_symlink(game.path(), game.path() / "assets/shared/up");
+    std::filesystem::create_directory_symlink(game.path() / "assets/shared/images",
+                                              game.path() / "assets/shared/alias");
     writeManifest("shared", R"({"path":"assets/shared/../../secret.txt","type":"TEXT"},)"
+                            R"({"path":"assets/shared/up/secret.txt","type":"TEXT"},)"
+                            R"({"path":"assets/shared/alias/x.png","type":"IMAGE"},)"
                             R"({"path":"/etc/passwd","type":"TEXT"},)"
                             R"({"path":"assets/shared/a\\b","type":"TEXT"},)"
                             R"({"path":"assets/shared/a\u0000b","type":"TEXT"},)"
@@ -135,12 +141,13 @@ TEST_F(AssetsTest, RefusedPathsAndIdsAreSimplyMissing) {
                             R"({"path":"assets/shared/evil.txt","type":"TEXT"},)"
                             R"({"path":"assets/shared/images/x.png","type":"IMAGE"})");
     registerNow("shared");
-    EXPECT_EQ(Assets::getLibrary("shared")->assetCount(), 2);  // only the link and x.png are listed
+    EXPECT_EQ(Assets::getLibrary("shared")->assetCount(), 4);  // only the links and x.png are listed
     const char* refused[] = {"shared:assets/shared/../../secret.txt",
                              "shared:/etc/passwd",
                              "shared:assets/shared/a\\b",
                              "shared:secret.txt",
                              "shared:assets/shared/evil.txt",
+                             "shared:assets/shared/up/secret.txt",
                              "../x",
                              "/etc/passwd",
                              "a\\b"};
@@ -150,6 +157,7 @@ TEST_F(AssetsTest, RefusedPathsAndIdsAreSimplyMissing) {
     }
     EXPECT_FALSE(Assets::exists(std::string("shared:assets/shared/a\0b", 24)));
     EXPECT_TRUE(Assets::exists("shared:assets/shared/images/x.png"));
+    EXPECT_TRUE(Assets::exists("shared:assets/shared/alias/x.png"));
 }
 
 TEST(AssetManifest, RoundTripsAndSortsEntriesById) {

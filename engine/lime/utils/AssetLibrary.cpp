@@ -49,16 +49,33 @@ std::optional<AssetType> AssetLibrary::typeOf(std::string_view id) const {
     return source->type;
 }
 
+std::optional<fs::path> AssetLibrary::resolve(const Source& source) const {
+    std::optional<fs::path> realFolder;
+    {
+        const std::lock_guard<std::mutex> hold(canonicalLock_);
+        const auto known = canonicalFolders_.find(source.folder);
+        if (known != canonicalFolders_.end()) realFolder = known->second;
+    }
+    if (!realFolder) {
+        // A folder missing now is asked for again next time: it may be made later.
+        realFolder = SafePath::canonicalRoot(source.folder);
+        if (!realFolder) return std::nullopt;
+        const std::lock_guard<std::mutex> hold(canonicalLock_);
+        canonicalFolders_.emplace(source.folder, *realFolder);
+    }
+    return SafePath::resolveUnderCanonical(*realFolder, source.relative);
+}
+
 std::optional<fs::path> AssetLibrary::getPath(std::string_view id) const {
     const auto source = sourceOf(id);
     if (!source) return std::nullopt;
-    return SafePath::resolveInside(source->folder, source->relative);
+    return resolve(*source);
 }
 
 bool AssetLibrary::exists(std::string_view id, std::optional<AssetType> type) const {
     const auto source = sourceOf(id);
     if (!source || !assetTypeAnswers(source->type, type)) return false;
-    return SafePath::resolveInside(source->folder, source->relative).has_value();
+    return resolve(*source).has_value();
 }
 
 std::optional<std::vector<std::uint8_t>> AssetLibrary::getBytes(std::string_view id) const {
@@ -101,6 +118,8 @@ lime::app::Future<std::shared_ptr<AssetLibrary>> AssetLibrary::load() {
 
 void AssetLibrary::setOverlay(LibraryOverlay overlay) {
     overlay_ = std::move(overlay);
+    const std::lock_guard<std::mutex> hold(canonicalLock_);
+    canonicalFolders_.clear();
 }
 
 }  // namespace lime::utils

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -99,6 +100,13 @@ private:
         AssetType type;
     };
     std::optional<Source> sourceOf(std::string_view id) const;
+    // The source's file, links followed and kept inside its folder.
+    std::optional<std::filesystem::path> resolve(const Source& source) const;
+
+    // Each folder the library serves from, made canonical once (again after the overlay changes);
+    // lookups come from the worker pool too.
+    mutable std::mutex canonicalLock_;
+    mutable std::map<std::filesystem::path, std::filesystem::path> canonicalFolders_;
 };
 
 }  // namespace lime::utils

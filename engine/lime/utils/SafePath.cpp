@@ -54,12 +54,33 @@ bool SafePath::isUnder(std::string_view path, std::string_view folder) {
     return folder.back() == '/' || path.size() == folder.size() || path[folder.size()] == '/';
 }
 
+std::optional<fs::path> SafePath::canonicalRoot(const fs::path& root) {
+    std::error_code failed;
+    fs::path realRoot = fs::canonical(root, failed);
+    if (failed) return std::nullopt;
+    return realRoot;
+}
+
 std::optional<fs::path> SafePath::resolveInside(const fs::path& root, std::string_view relative) {
     if (!isSafeRelative(relative)) return std::nullopt;
+    const auto realRoot = canonicalRoot(root);
+    if (!realRoot) return std::nullopt;
+    return resolveUnderCanonical(*realRoot, relative);
+}
+
+namespace {
+
+// Plain components only: no "." and no empty one (a doubled or trailing slash).
+bool hasOnlyPlainParts(const fs::path& relative) {
+    for (const auto& part : relative)
+        if (part.empty() || part == ".") return false;
+    return true;
+}
+
+// `realRoot / relative` with every link followed, when the file is a regular file inside `realRoot`.
+std::optional<fs::path> followedInside(const fs::path& realRoot, const fs::path& relative) {
     std::error_code failed;
-    const fs::path realRoot = fs::canonical(root, failed);
-    if (failed) return std::nullopt;
-    const fs::path realFile = fs::canonical(realRoot / fs::path(relative), failed);
+    const fs::path realFile = fs::canonical(realRoot / relative, failed);
     if (failed || !fs::is_regular_file(realFile, failed)) return std::nullopt;
     // Component-wise prefix test: "/game/assets2" is not inside "/game/assets".
     auto rootPart = realRoot.begin();
@@ -67,6 +88,26 @@ std::optional<fs::path> SafePath::resolveInside(const fs::path& root, std::strin
     for (; rootPart != realRoot.end(); ++rootPart, ++filePart)
         if (filePart == realFile.end() || *filePart != *rootPart) return std::nullopt;
     return realFile;
+}
+
+}  // namespace
+
+std::optional<fs::path> SafePath::resolveUnderCanonical(const fs::path& realRoot, std::string_view relative) {
+    if (!isSafeRelative(relative)) return std::nullopt;
+    const fs::path path(relative);
+    if (!hasOnlyPlainParts(path)) return followedInside(realRoot, path);
+    // Under a canonical root a path of plain parts, none of them a link, is canonical already.
+    fs::path walked = realRoot;
+    fs::file_status status;
+    std::error_code failed;
+    for (const auto& part : path) {
+        walked /= part;
+        status = fs::symlink_status(walked, failed);
+        if (failed) return std::nullopt;
+        if (fs::is_symlink(status)) return followedInside(realRoot, path);
+    }
+    if (!fs::is_regular_file(status)) return std::nullopt;
+    return walked;
 }
 
 }  // namespace lime::utils

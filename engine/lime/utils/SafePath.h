@@ -21,6 +21,12 @@ public:
     // still lies inside `root`. Otherwise nothing: the file is then simply missing.
     static std::optional<std::filesystem::path> resolveInside(const std::filesystem::path& root,
                                                               std::string_view relative);
+    // The same for a root already made canonical (`realRoot`), which a caller works out once: only
+    // the relative part is looked at, and followed through links only where it has one.
+    static std::optional<std::filesystem::path> resolveUnderCanonical(const std::filesystem::path& realRoot,
+                                                                      std::string_view relative);
+    // The root as resolveUnderCanonical wants it; nothing when it does not exist.
+    static std::optional<std::filesystem::path> canonicalRoot(const std::filesystem::path& root);
 
     // Whether `path` begins with the folder `folder` ("assets/shared/"), component by component.
     static bool isUnder(std::string_view path, std::string_view folder);
