@@ -226,7 +226,9 @@ void PlayState::spawnNextNote() {
 }
 
 void PlayState::updateNotes() {
-    notes->forEachAlive([this](const std::shared_ptr<Note>& note) {
+    bool anyNote = false;
+    notes->forEachAlive([this, &anyNote](const std::shared_ptr<Note>& note) {
+        anyNote = true;
         if (ModCharts::stickNotes) stickToReceptor(*note);
 
         if (note->y > FlxG::height) {
@@ -242,9 +244,10 @@ void PlayState::updateNotes() {
         clipHold(*note);
 
         if (!note->mustPress && note->wasGoodHit) opponentPlays(note);
-        refreshOpponentReceptors();
         if (note->y < -note->height) noteLeftScreen(note);
     });
+    // Once a frame, after every note has played: refreshing after each one changed nothing more.
+    if (anyNote) refreshOpponentReceptors();
 }
 
 void PlayState::stickToReceptor(Note& note) {
