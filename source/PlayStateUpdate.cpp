@@ -125,10 +125,10 @@ void PlayState::updateInfoLine() {
         {'!', &fullClearFormat}, {'-', &sFormat}, {'@', &aFormat}, {'#', &bFormat},
         {'$', &cFormat},         {'*', &dFormat}, {'^', &eFormat}, {'&', &fFormat}};
     if (line == infoTxt->text()) return;
-    infoTxt->setText(line);
-    infoTxt->clearFormats();
+    std::vector<flixel::text::FlxText::FormatRange> ranges;
     for (const auto& [key, format] : formats)
-        if (key == marker) infoTxt->addFormat(*format, static_cast<int>(start), static_cast<int>(end));
+        if (key == marker) ranges.push_back({*format, static_cast<int>(start), static_cast<int>(end)});
+    infoTxt->setTextWithFormats(line, ranges);
 }
 
 void PlayState::pauseGame() {

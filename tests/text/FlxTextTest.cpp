@@ -100,6 +100,31 @@ TEST_F(FlxTextTest, MarkupColoursOnlyTheMarkedRangeAndStripsTheMarkers) {
     EXPECT_GT(countPixels(*text, 0xFFFF00FF), magenta);
 }
 
+// The text and its formats set together paint what the separate calls paint, once, and nothing when
+// neither changed.
+TEST_F(FlxTextTest, TextWithFormatsIsOneChange) {
+    const FlxTextFormat magenta(0xFFFF00FF);
+    auto stepwise = std::make_shared<FlxText>(0, 0, 0, "", 16);
+    stepwise->setText("Rating: S // Score: -10");
+    stepwise->clearFormats();
+    stepwise->addFormat(magenta, 8, 9);
+    auto together = std::make_shared<FlxText>(0, 0, 0, "Score", 16);
+    together->addFormat(FlxTextFormat(0xFF00FFFF));
+    together->setTextWithFormats("Rating: S // Score: -10", {{magenta, 8, 9}});
+    EXPECT_EQ(together->text(), stepwise->text());
+    EXPECT_EQ(together->width, stepwise->width);
+    EXPECT_EQ(countPixels(*together, 0xFFFF00FF), countPixels(*stepwise, 0xFFFF00FF));
+    EXPECT_EQ(countPixels(*together, 0xFF00FFFF), 0) << "the earlier formats are cleared";
+    EXPECT_EQ(together->graphic()->bitmap()->pixels(), stepwise->graphic()->bitmap()->pixels());
+
+    const auto painted = together->graphic();
+    together->setTextWithFormats("Rating: S // Score: -10", {{magenta, 8, 9}});
+    EXPECT_EQ(together->graphic(), painted) << "nothing changed, nothing painted";
+    together->setTextWithFormats("Rating: S // Score: -10", {{magenta, 8, 400}});
+    EXPECT_NE(together->graphic(), painted);
+    EXPECT_GT(countPixels(*together, 0xFFFF00FF), countPixels(*stepwise, 0xFFFF00FF));
+}
+
 TEST_F(FlxTextTest, ColourAndBoldRepaintTheText) {
     auto text = std::make_shared<FlxText>(0, 0, 0, "Tint", 24);
     text->setFormat("Nokia Cellphone FC Small", 24, 0xFF3F2021);

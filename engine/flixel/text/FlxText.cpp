@@ -112,11 +112,30 @@ FlxText& FlxText::setFormat(const std::string& font, int size, util::FlxColor te
     return *this;
 }
 
-FlxText& FlxText::addFormat(const FlxTextFormat& format, int start, int end) {
-    const std::size_t length = codepoints_.size();
+std::optional<FlxText::RangeFormat> FlxText::clampedRange(const FlxTextFormat& format, int start, int end,
+                                                           std::size_t length) {
     const std::size_t from = start < 0 ? 0 : std::min<std::size_t>(start, length);
     const std::size_t to = end < 0 ? length : std::min<std::size_t>(end, length);
-    if (to > from) formats_.push_back({format, from, to});
+    if (to <= from) return std::nullopt;
+    return RangeFormat{format, from, to};
+}
+
+FlxText& FlxText::addFormat(const FlxTextFormat& format, int start, int end) {
+    if (auto range = clampedRange(format, start, end, codepoints_.size())) formats_.push_back(*range);
+    regenerate();
+    return *this;
+}
+
+FlxText& FlxText::setTextWithFormats(const std::string& text, const std::vector<FormatRange>& formats) {
+    std::u32string codepoints = decodeUtf8(text);
+    std::vector<RangeFormat> ranged;
+    for (const auto& range : formats)
+        if (auto clamped = clampedRange(range.format, range.start, range.end, codepoints.size()))
+            ranged.push_back(*clamped);
+    if (text == text_ && ranged == formats_) return *this;
+    text_ = text;
+    codepoints_ = std::move(codepoints);
+    formats_ = std::move(ranged);
     regenerate();
     return *this;
 }

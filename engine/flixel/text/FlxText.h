@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,15 @@ public:
     // end.
     FlxText& addFormat(const FlxTextFormat& format, int start = -1, int end = -1);
     void clearFormats();
+    // A format with its range, as addFormat takes them.
+    struct FormatRange {
+        FlxTextFormat format;
+        int start = -1;
+        int end = -1;
+    };
+    // The text and its formats (earlier ones cleared) as one change: laid out and painted once, and not
+    // at all when both are as they were. A line that changes often (a score) should come this way.
+    FlxText& setTextWithFormats(const std::string& text, const std::vector<FormatRange>& formats);
     // Sets the text with its markers removed and one format per marked range (earlier formats are cleared).
     FlxText& applyMarkup(const std::string& input, const std::vector<FlxTextFormatMarkerPair>& rules);
 
@@ -84,6 +94,10 @@ private:
 
     void regenerate();
     void resolveFont();
+    // `format` over [start, end) of a text `length` characters long, by addFormat's rules; nothing when
+    // the range is empty.
+    static std::optional<RangeFormat> clampedRange(const FlxTextFormat& format, int start, int end,
+                                                   std::size_t length);
 
     std::string text_;
     std::u32string codepoints_;
