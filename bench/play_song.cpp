@@ -40,6 +40,8 @@ namespace {
 // The goal for song play's CPU side (update and draw submission) per frame.
 constexpr double kGoalMedianMs = 0.5;
 constexpr double kGoalWorstMs = 4;
+// Played on after the last note until the song ends (well before this), so its last beats count too.
+constexpr double kAfterLastNoteMs = 60000;
 
 double threadCpuMs() {
     timespec now{};
@@ -125,7 +127,7 @@ int playSong(const char* frameCountFile) {
         costs.current = 0;
         costs.counting = callgrindWindow && playing;
         return screen->endingSong;
-    });
+    }, kAfterLastNoteMs);
 
     if (callgrindWindow) {
         std::ofstream(frameCountFile) << costs.frames.size() << "\n";
