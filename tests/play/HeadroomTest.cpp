@@ -21,12 +21,14 @@ TEST_F(HeadroomTest, APlayedSongNeverReachesTheOutputLimiter) {
     const auto screen = play(chart);
     ASSERT_EQ(flixel::FlxG::sound.volume, 1.0);
     float loudest = 0;
-    static_cast<backend::audio::NullAudioDevice&>(flixel::FlxG::sound.engine().device())
-        .listen([&](const float* block, int frames) {
-            for (int i = 0; i < 2 * frames; ++i) loudest = std::max(loudest, std::fabs(block[i]));
-        });
+    auto& device = static_cast<backend::audio::NullAudioDevice&>(flixel::FlxG::sound.engine().device());
+    device.listen([&](const float* block, int frames) {
+        for (int i = 0; i < 2 * frames; ++i) loudest = std::max(loudest, std::fabs(block[i]));
+    });
     ScriptedPlayer player(*host, playerNotesOf(chart));  // every note hit, so the vocals stay up
     player.play([] { return Conductor::songPosition > 30000; });
+    // The device outlives the test: the next test in this process must not call into this one's frame.
+    device.listen(nullptr);
 
     EXPECT_EQ(screen->songNotesMissed, 0);
     EXPECT_GT(loudest, 0.5f) << "the song was heard";
