@@ -65,11 +65,8 @@ void NGio::noLogin(const std::string& api) {
 }
 
 void NGio::logEvent(const std::string& event) {
-    if (!NG::core) {
-        TRACE("no online session yet, not logged: " + event);
-        return;
-    }
-    NG::core->calls.event.logEvent(event).send();
+    // With no online session there is nothing to send it through; the log line is the same.
+    if (NG::core) NG::core->calls.event.logEvent(event).send();
     TRACE("should have logged: " + event);
 }
 

@@ -91,7 +91,10 @@ void FlxGame::onAddedToStage() {
     stage->addEventListener(openfl::events::Event::RESIZE, [this](const auto&) {
         onWindowResized(this->stage()->stageWidth, this->stage()->stageHeight);
     });
-    if (startFullscreen_) FlxG::fullscreen = true;
+    // The window may already be full screen (the command line asked for it): the flag starts as the
+    // window is, or the first frame would push the flag's false back to it.
+    auto* app = lime::app::Application::current();
+    FlxG::fullscreen = startFullscreen_ || (app && app->video().fullscreen());
     startTime_ = lastTime_ = clockNow();
     FlxG::cameras.reset();
     state_ = initialState_ ? initialState_() : std::make_shared<FlxState>();
@@ -148,7 +151,10 @@ void FlxGame::onWindowResized(int windowWidth, int windowHeight) {
 void FlxGame::enterFrame() {
     if (!started_) return;
     auto* app = lime::app::Application::current();
-    if (app && FlxG::fullscreen != app->video().fullscreen()) app->video().setFullscreen(FlxG::fullscreen);
+    if (app && FlxG::fullscreen != app->video().fullscreen()) {
+        app->video().setFullscreen(FlxG::fullscreen);
+        app->stage()->fullscreen = FlxG::fullscreen;
+    }
     if (!windowFocused_) applyFocus();  // a dialog that held the input may have answered meanwhile
     const double now = clockNow();
     const double realDelta = std::max(0.0, now - lastTime_);

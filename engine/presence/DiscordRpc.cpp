@@ -12,6 +12,7 @@ namespace {
 struct Process {
     std::mutex lock;
     std::string socketFolder;
+    std::string appId;
     // Made once and never destroyed: its thread runs until the process ends, and exit never waits.
     std::atomic<PresenceClient*> client{nullptr};
 };
@@ -32,7 +33,8 @@ void DiscordRpc::initialize(const std::string& appId, PresenceHandlers handlers,
     if (autoRegister && !appId.empty()) backend::registerLaunchProtocol(appId);
     PresenceSettings settings;
     settings.socketFolder = state.socketFolder;
-    state.client.store(new PresenceClient(appId, std::move(handlers), settings));
+    const std::string& usedId = state.appId.empty() ? appId : state.appId;
+    state.client.store(new PresenceClient(usedId, std::move(handlers), settings));
 }
 
 void DiscordRpc::updatePresence(const DiscordPresence& status) {
@@ -47,6 +49,12 @@ void DiscordRpc::setSocketFolder(const std::string& folder) {
     auto& state = process();
     const std::lock_guard<std::mutex> hold(state.lock);
     state.socketFolder = folder;
+}
+
+void DiscordRpc::setApplicationId(const std::string& appId) {
+    auto& state = process();
+    const std::lock_guard<std::mutex> hold(state.lock);
+    state.appId = appId;
 }
 
 bool DiscordRpc::initialized() {

@@ -21,6 +21,8 @@ public:
 
     // The folder searched for the sockets; takes effect at the first initialize.
     static void setSocketFolder(const std::string& folder);
+    // Used in place of the id the game passes (a test's own id); takes effect at the first initialize.
+    static void setApplicationId(const std::string& appId);
     static bool initialized();
 };
 

@@ -47,8 +47,15 @@ PresenceClient::PresenceClient(std::string appId, PresenceHandlers handlers, Pre
     : appId_(std::move(appId)),
       handlers_(std::move(handlers)),
       settings_(std::move(settings)),
-      socketFolder_(settings_.socketFolder.empty() ? presenceSocketFolder() : settings_.socketFolder),
-      thread_([this] { run(); }) {}
+      socketFolder_(settings_.socketFolder.empty() ? presenceSocketFolder() : settings_.socketFolder) {
+    // Without an application id the service has nothing to show: no connection is ever opened, so no
+    // listener on those sockets hears the player's status.
+    if (appId_.empty()) {
+        TRACE("presence: no application id set; no connection is made and every call does nothing");
+        return;
+    }
+    thread_ = std::thread([this] { run(); });
+}
 
 PresenceClient::~PresenceClient() {
     stopping_ = true;
@@ -57,6 +64,7 @@ PresenceClient::~PresenceClient() {
 }
 
 void PresenceClient::updatePresence(const DiscordPresence& status) {
+    if (appId_.empty()) return;
     {
         const std::lock_guard<std::mutex> hold(lock_);
         pending_ = status;
@@ -65,6 +73,7 @@ void PresenceClient::updatePresence(const DiscordPresence& status) {
 }
 
 void PresenceClient::runCallbacks() {
+    if (appId_.empty()) return;
     std::deque<Event> due;
     {
         const std::lock_guard<std::mutex> hold(lock_);

@@ -42,6 +42,7 @@ enum LocalDisconnect : int {
 class PresenceClient {
 public:
     // Starts the I/O thread and returns at once; the thread keeps looking for a peer until destroyed.
+    // With an empty application id there is no thread and every call does nothing.
     PresenceClient(std::string appId, PresenceHandlers handlers, PresenceSettings settings = {});
     PresenceClient(const PresenceClient&) = delete;
     PresenceClient& operator=(const PresenceClient&) = delete;

@@ -115,6 +115,21 @@ TEST(Animation, AdvancesOnWholeFrameDurationsAndFinishesOnTheLastOne) {
     EXPECT_FALSE(sprite->animation.finished());
 }
 
+TEST(Animation, ReversedPlayFromFrameZeroRunsFromTheLastFrameBackToTheFirst) {
+    auto sprite = spriteWithFrames({"s0", "s1", "s2"});
+    sprite->animation.addByPrefix("once", "s", 30, false);
+    sprite->animation.play("once", true, true, 0);
+    EXPECT_EQ(sprite->animation.curAnim()->curFrame(), 2);
+    EXPECT_FALSE(sprite->animation.finished());
+    run(*sprite, 8);
+    EXPECT_EQ(sprite->animation.curAnim()->curFrame(), 0);
+    EXPECT_FALSE(sprite->animation.finished());
+    run(*sprite, 4);
+    EXPECT_TRUE(sprite->animation.finished());
+    sprite->animation.play("once", true, true, 1);
+    EXPECT_EQ(sprite->animation.curAnim()->curFrame(), 1) << "another frame is taken as asked";
+}
+
 TEST(Animation, FrameRateZeroNeverAdvancesAndCountsAsFinished) {
     auto sprite = spriteWithFrames({"s0", "s1"});
     sprite->animation.addByPrefix("still", "s", 0, true);

@@ -155,7 +155,10 @@ TEST_F(StartUpTest, AHeadlessStartPreloadsTheLibrariesReachesTheFirstScreenAndSa
     EXPECT_EQ(flixel::FlxG::height, 922);
     EXPECT_TRUE(std::dynamic_pointer_cast<TitleState>(flixel::FlxG::state()));
     EXPECT_EQ(flixel::FlxG::save.name, "zembra");
-    application->loop().frame();
+    for (int frame = 0; frame < 5; ++frame) application->loop().frame();
+    EXPECT_TRUE(application->loop().video().fullscreen()) << "still full screen after the first frames";
+    EXPECT_TRUE(stage.fullscreen);
+    EXPECT_TRUE(flixel::FlxG::fullscreen) << "the engine's flag takes the window's state";
 
     Highscore::saveScore("Tutorial", 4200, 2);
     const auto slot = folder.path() / "saves" / "brevik" / "Corvanta" / "velloquin42" / "zembra.json";

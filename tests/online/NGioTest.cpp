@@ -184,7 +184,7 @@ TEST_F(NGioTest, WithNothingSetTheTitleScreensCallsReturnAtOnceAndSendNothing) {
     testing::internal::CaptureStdout();
     NGio::logEvent("Fresh");
     const std::string before = testing::internal::GetCapturedStdout();
-    EXPECT_NE(before.find("not logged: Fresh"), std::string::npos) << before;
+    EXPECT_NE(before.find("should have logged: Fresh"), std::string::npos) << before;
 
     NG::setGateway({});  // the default: no gateway
     askForTheNewestVersion();

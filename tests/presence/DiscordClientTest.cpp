@@ -47,6 +47,7 @@ TEST(DiscordClient, OneThreadForTheRunAndTheStatusesTheScreensSet) {
     static TempFolder folder;  // the thread keeps looking here after the test
     PresencePeer peer(folder.path());
     presence::DiscordRpc::setSocketFolder(folder.path());
+    presence::DiscordRpc::setApplicationId("1234567890");  // the built-in id is empty: nothing would connect
 
     testing::internal::CaptureStdout();
     DiscordClient::initialize();

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -29,7 +30,8 @@ struct Recorded {
 // A client with short retries whose events are written down as runCallbacks delivers them.
 class ClientUnderTest {
 public:
-    explicit ClientUnderTest(const std::string& folder, backend::UserId trusted = backend::currentUser()) {
+    explicit ClientUnderTest(const std::string& folder, backend::UserId trusted = backend::currentUser(),
+                             const std::string& appId = "1234567890") {
         presence::PresenceHandlers handlers;
         handlers.ready = [this] { record({"ready", 0, "", std::this_thread::get_id()}); };
         handlers.disconnected = [this](int code, const std::string& message) {
@@ -43,7 +45,7 @@ public:
         settings.firstRetry = 20ms;
         settings.lastRetry = 80ms;
         settings.trustedUser = trusted;
-        client = std::make_unique<presence::PresenceClient>("1234567890", handlers, settings);
+        client = std::make_unique<presence::PresenceClient>(appId, handlers, settings);
     }
 
     // Runs the callbacks until an event of that kind has arrived.
@@ -274,4 +276,20 @@ TEST(PresenceClient, AStatusGivenWhileDisconnectedGoesOutOnTheNextConnection) {
     tested.client->updatePresence(statusWithDetails("Selecting a Week"));
     connectAndGreet(peer);
     EXPECT_EQ(payloadOf(peer.readFrame())["args"]["activity"]["details"], "Selecting a Week");
+}
+
+TEST(PresenceClient, WithAnEmptyApplicationIdNoConnectionIsOpenedAndEveryCallDoesNothing) {
+    TempFolder folder;
+    PresencePeer peer(folder.path());
+    testing::internal::CaptureStdout();
+    {
+        ClientUnderTest tested(folder.path(), backend::currentUser(), "");
+        tested.client->updatePresence(statusWithDetails("Browsing Songs"));
+        EXPECT_FALSE(peer.accept(300ms)) << "a listener there never hears from the client";
+        tested.client->runCallbacks();
+        EXPECT_TRUE(tested.events.empty());
+    }
+    const std::string logged = testing::internal::GetCapturedStdout();
+    EXPECT_NE(logged.find("no application id"), std::string::npos) << logged;
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << "one line: " << logged;
 }

@@ -42,6 +42,8 @@ void FlxAnimation::play(bool reverse, int frame) {
     reversed = reverse;
     paused = false;
     frameTimer_ = 0;
+    // Reversed play asked for the first frame starts from the end, as forward play starts from the start.
+    if (reverse && frame == 0) frame = lastFrame();
     curFrame_ = std::clamp(frame, 0, std::max(0, lastFrame()));
     finished = !(frameRate > 0) || frames_.empty();
 }
