@@ -101,6 +101,16 @@ public:
     void setCursorVisible(bool on) override {
         if (!offscreen_) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
     }
+    std::vector<InputEvent> connectedPads() override {
+        std::vector<InputEvent> added;
+        for (int device = 0; device < SDL_NumJoysticks(); ++device) {
+            if (!SDL_IsGameController(device)) continue;
+            InputEvent event;
+            event.type = InputEventType::PadAdded;
+            if (openPad(device, event.pad)) added.push_back(event);
+        }
+        return added;
+    }
 
 private:
     [[noreturn]] void fail(const std::string& what) {
@@ -119,6 +129,19 @@ private:
         SDL_GetMouseState(&mx, &my);
         event.windowX = mx;
         event.windowY = my;
+    }
+
+    // Opens the controller at that device index; false when it cannot be opened or is open already.
+    bool openPad(int device, int& instance) {
+        SDL_GameController* pad = SDL_GameControllerOpen(device);
+        if (!pad) return false;
+        instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        if (pads_.count(instance)) {
+            SDL_GameControllerClose(pad);
+            return false;
+        }
+        pads_[instance] = pad;
+        return true;
     }
 
     void translate(const SDL_Event& e, std::vector<InputEvent>& events, WindowChanges& changes) {
@@ -162,18 +185,10 @@ private:
                 event.wheelY = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
                 mousePosition(event);
                 break;
-            case SDL_CONTROLLERDEVICEADDED: {
-                SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which);
-                if (!pad) return;
+            case SDL_CONTROLLERDEVICEADDED:
                 event.type = InputEventType::PadAdded;
-                event.pad = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-                if (pads_.count(event.pad)) {
-                    SDL_GameControllerClose(pad);
-                    return;
-                }
-                pads_[event.pad] = pad;
+                if (!openPad(e.cdevice.which, event.pad)) return;
                 break;
-            }
             case SDL_CONTROLLERDEVICEREMOVED: {
                 event.type = InputEventType::PadRemoved;
                 event.pad = e.cdevice.which;

@@ -52,6 +52,9 @@ public:
     virtual void setTextInput(bool on) { (void)on; }
     // Shows or hides the system cursor over the window.
     virtual void setCursorVisible(bool on) { (void)on; }
+    // Opens the game controllers connected now and gives one PadAdded event for each not yet reported
+    // (their queued arrival events are then dropped as repeats).
+    virtual std::vector<InputEvent> connectedPads() { return {}; }
 };
 
 // An SDL window with an OpenGL 3.3 core context; throws with the reason when none can be made.

@@ -59,6 +59,18 @@ FlxGame::FlxGame(int gameWidth, int gameHeight, StateFactory initialState, doubl
     if (auto* app = lime::app::Application::current())
         app->onExit("FlxSave", [](int) { util::FlxSave::flushAll(); });
     system::FlxHooks::runGameCreated();
+    registerConnectedPads();
+}
+
+// Pads plugged in before the start are known to the first screen, which binds the players' controls: the
+// arrivals already queued (they come again with the first step, as repeats) and those not yet polled.
+void FlxGame::registerConnectedPads() {
+    auto* app = lime::app::Application::current();
+    if (!app) return;
+    for (const auto& event : app->queuedInput())
+        if (event.type == backend::InputEventType::PadAdded || event.type == backend::InputEventType::PadRemoved)
+            FlxG::gamepads.apply(event);
+    for (const auto& event : app->video().connectedPads()) FlxG::gamepads.apply(event);
 }
 
 FlxGame::~FlxGame() {

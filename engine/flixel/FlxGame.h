@@ -85,6 +85,7 @@ private:
     // Pauses or resumes for the window's focus and the dialogs holding the input.
     void applyFocus();
     std::vector<backend::InputEvent> takeInput();
+    void registerConnectedPads();
 
     StateFactory initialState_;
     double zoom_;

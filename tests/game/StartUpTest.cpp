@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -10,10 +11,12 @@
 #include "GameFixture.h"
 #include "Highscore.h"
 #include "Main.h"
+#include "MainMenuState.h"
 #include "ManifestResources.h"
 #include "TitleState.h"
 #include "backend/Clock.h"
 #include "headless/HeadlessHost.h"
+#include "input/VirtualPad.h"
 #include "lime/system/System.h"
 #include "openfl/Lib.h"
 
@@ -41,6 +44,15 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return Main::current();
+    }
+
+    // Runs frames of the headless application for that long on its virtual clock.
+    static void runFor(openfl::display::Application& application, double seconds) {
+        auto& clock = dynamic_cast<backend::VirtualClock&>(application.loop().clock());
+        for (int frame = 0; frame < static_cast<int>(seconds * 120); ++frame) {
+            clock.advance(1.0 / 120);
+            application.loop().frame();
+        }
     }
 };
 
@@ -166,6 +178,31 @@ TEST_F(StartUpTest, AHeadlessStartPreloadsTheLibrariesReachesTheFirstScreenAndSa
     ASSERT_TRUE(file) << slot;
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find(R"("songScores":{"Tutorial-hard":4200})"), std::string::npos) << text;
+}
+
+TEST_F(StartUpTest, APadPluggedInBeforeTheStartMovesTheMainMenu) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    {
+        VirtualPad pad;
+        ASSERT_TRUE(pad.ok()) << SDL_GetError();
+        auto application = ApplicationMain::prepare(gameFolderConfig());
+        if (std::string(application->loop().video().kind()) != "offscreen")
+            GTEST_SKIP() << "no offscreen SDL video on this machine";
+        ASSERT_TRUE(runUntilStarted(*application));
+        EXPECT_EQ(flixel::FlxG::gamepads.numActiveGamepads(), 1) << "known before the first screen";
+
+        flixel::FlxG::switchState(std::make_shared<MainMenuState>());
+        runFor(*application, 1.5);  // the switch and the screen wipe
+        const auto menu = std::dynamic_pointer_cast<MainMenuState>(flixel::FlxG::state());
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->curSelected, 0);
+        pad.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+        runFor(*application, 0.05);
+        EXPECT_EQ(menu->curSelected, 1) << "the d-pad moves the main menu";
+        pad.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    }
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 }  // namespace

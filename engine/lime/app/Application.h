@@ -49,6 +49,8 @@ public:
     void inject(backend::InputEvent event);
     // Every input event queued since the last call (the game's first step of a frame takes them).
     std::vector<backend::InputEvent> takeInput();
+    // The events queued so far, left in the queue.
+    const std::vector<backend::InputEvent>& queuedInput() const { return pendingInput_; }
     // Drawn-frame draw calls (0 without GL).
     int drawCalls() const;
 
