@@ -42,6 +42,12 @@ void AlphaCharacter::playGlyph(const std::string& letter, const std::string& pre
     animation.addByPrefix(letter, prefix, framesPerSecond);
     animation.play(letter);
     updateHitbox();
+    // Without frames for it the sprite would show the atlas's first frame.
+    blank_ = !animation.getByName(letter);
+}
+
+void AlphaCharacter::draw() {
+    if (!blank_) flixel::FlxSprite::draw();
 }
 
 void AlphaCharacter::createBold(const std::string& letter) {
@@ -71,5 +77,6 @@ void AlphaCharacter::createSymbol(const std::string& letter) {
         playGlyph(letter, "question mark");
     } else {
         updateHitbox();
+        blank_ = true;
     }
 }

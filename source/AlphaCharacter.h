@@ -32,6 +32,11 @@ public:
     static bool isNumber(char32_t character);
     static bool isSymbol(char32_t character);
 
+    // A glyph with no frames of its own keeps its place in the line and draws nothing.
+    void draw() override;
+    bool blank() const { return blank_; }
+
 private:
     void playGlyph(const std::string& letter, const std::string& prefix);
+    bool blank_ = false;
 };

@@ -202,6 +202,32 @@ TEST_F(AlphabetTyped, SymbolsWithoutGlyphsAreBlankAndBoldHasNoFullStopShift) {
     EXPECT_EQ(glyphs(*bold)[0]->y, 55);
 }
 
+TEST_F(AlphabetTyped, CharactersWithoutAGlyphDrawNothingPlainOrBold) {
+    auto plain = type(":-,a");
+    auto bold = type(":-,A", true, 400);
+    runFor(1);
+    for (const auto& text : {plain, bold}) {
+        const auto g = glyphs(*text);
+        ASSERT_EQ(g.size(), 4u);
+        const auto isBlank = [&](int i) { return std::dynamic_pointer_cast<AlphaCharacter>(g[i])->blank(); };
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(isBlank(i)) << i;
+            EXPECT_GT(g[i]->width, 0) << "it keeps its place in the line";
+        }
+        EXPECT_FALSE(isBlank(3));
+    }
+    // Drawn, a blank adds nothing to the camera's list; a letter adds its quad.
+    auto& list = flixel::FlxG::camera->drawList;
+    for (const auto& text : {plain, bold}) {
+        const auto g = glyphs(*text);
+        const std::size_t before = list.quadCount();
+        for (int i = 0; i < 3; ++i) g[i]->draw();
+        EXPECT_EQ(list.quadCount(), before);
+        g[3]->draw();
+        EXPECT_EQ(list.quadCount(), before + 1);
+    }
+}
+
 TEST_F(AlphabetTyped, TwentyCharactersTakeTwentyStepsAndDestroyingStopsTheTyping) {
     auto text = type("abcdefghij klmnopqr\n");
     runFor(3);
