@@ -309,6 +309,44 @@ TEST_F(FileReferenceTest, TheInGameDialogWritesWhereThePlayerTypedAndAsksBeforeR
     EXPECT_FALSE(fs::exists(documents.path() / "third.json"));
 }
 
+TEST_F(FileReferenceTest, TheInGameDialogSelectsAllOnControlAAndSaysWhenTheFileIsWritten) {
+    auto file = std::make_shared<FileReference>();
+    log.listen(*file);
+    file->save("chart", "offered.json");
+    frames(1);
+    // Control+A and typing replace the offered path; Home, Delete and End edit the ends of the new one.
+    host.keyDown(SDLK_LCTRL);
+    host.keyDown(SDLK_a);
+    host.keyUp(SDLK_a);
+    host.keyUp(SDLK_LCTRL);
+    host.typeText("Q" + (documents.path() / "mine.jso").string());
+    host.keyDown(SDLK_HOME);
+    host.keyDown(SDLK_DELETE);
+    host.keyDown(SDLK_END);
+    host.typeText("n");
+    frames(1);
+    EXPECT_EQ(openfl::net::InGameSaveDialog::shownConfirmation(), "") << "nothing before the save";
+    host.keyDown(SDLK_RETURN);
+    frames(3);
+    ASSERT_EQ(log.names, std::vector<std::string>{"complete"});
+    EXPECT_EQ(readFile(documents.path() / "mine.json"), "chart");
+    EXPECT_FALSE(fs::exists(documents.path() / "offered.json"));
+    const std::string said = openfl::net::InGameSaveDialog::shownConfirmation();
+    EXPECT_NE(said.find("Saved"), std::string::npos) << said;
+    EXPECT_NE(said.find("mine.json"), std::string::npos) << said;
+    frames(2 * 120 + 10);
+    EXPECT_EQ(openfl::net::InGameSaveDialog::shownConfirmation(), "") << "the line goes after a moment";
+
+    // A cancelled dialog says nothing.
+    log = {};
+    file->save("chart", "other.json");
+    frames(1);
+    host.keyDown(SDLK_ESCAPE);
+    frames(3);
+    EXPECT_EQ(log.names, std::vector<std::string>{"cancel"});
+    EXPECT_EQ(openfl::net::InGameSaveDialog::shownConfirmation(), "");
+}
+
 TEST_F(FileReferenceTest, WhileTheDialogIsOpenTheScreenSeesAllInputReleased) {
     using flixel::input::keyboard::FlxKey;
     host.keyDown(SDLK_w);

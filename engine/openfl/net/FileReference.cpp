@@ -92,6 +92,7 @@ void FileReference::finish(SaveDialogAnswer answer) {
     const auto keepAlive = shared_from_this();
     const auto pending = std::move(pending_);
     waitingSave().reset();
+    const bool drawnInGame = dynamic_cast<InGameSaveDialog*>(pending->dialog.get()) != nullptr;
     pending->dialog.reset();
     switch (answer.kind) {
         case SaveDialogAnswer::Kind::Save:
@@ -99,6 +100,8 @@ void FileReference::finish(SaveDialogAnswer answer) {
                 TRACE("could not save " + haxe::Log::sanitize(*failure));
                 dispatchEvent(events::IOErrorEvent(*failure));
             } else {
+                // The drawn dialog is gone by now: a short line over the game says the file was written.
+                if (drawnInGame) InGameSaveDialog::confirmSaved(answer.path);
                 dispatchEvent(events::Event(events::Event::COMPLETE));
             }
             break;

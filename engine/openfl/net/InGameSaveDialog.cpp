@@ -2,12 +2,14 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 
 #include "flixel/FlxG.h"
 #include "flixel/addons/ui/TextInputSwitch.h"
 #include "flixel/system/FlxHooks.h"
+#include "haxe/Log.h"
 #include "haxe/Timer.h"
 #include "openfl/net/SaveLocation.h"
 
@@ -25,7 +27,8 @@ constexpr double panelWidth = 640, panelHeight = 190;
 constexpr double fieldHeight = 26, buttonWidth = 110, buttonHeight = 28;
 constexpr int textSize = 16;
 constexpr std::uint32_t shade = 0xB0000000, panelColor = 0xFF262A36, edgeColor = 0xFF8A93B8;
-constexpr std::uint32_t fieldColor = 0xFFFFFFFF, caretColor = 0xFF000000;
+constexpr std::uint32_t fieldColor = 0xFFFFFFFF, caretColor = 0xFF000000, selectionColor = 0xFFA8C8FF;
+constexpr int confirmationMs = 2000;
 constexpr std::uint32_t buttonColor = 0xFF4A5270, hoverColor = 0xFF626C93, pressedColor = 0xFF30364A;
 
 const char* const saveLabel = "Save";
@@ -44,10 +47,51 @@ void addBox(flixel::ui::OverlayPainter& painter, const FlxRect& box, std::uint32
     painter.box(box.x, box.y, box.width, box.height, fill);
 }
 
+bool isControlKey(int key) {
+    return key == SDLK_LCTRL || key == SDLK_RCTRL;
+}
+
+// The line now saying that a save went through; the overlay hook showing it owns it.
+std::weak_ptr<FlxText>& savedNote() {
+    static std::weak_ptr<FlxText> note;
+    return note;
+}
+
+constexpr const char* savedOwner = "openfl.net.InGameSaveDialog.saved";
+
 }  // namespace
 
 std::unique_ptr<SaveDialog> InGameSaveDialog::open(const SaveDialogRequest& request, Done done) {
     return std::unique_ptr<SaveDialog>(new InGameSaveDialog(request, std::move(done)));
+}
+
+void InGameSaveDialog::confirmSaved(const std::filesystem::path& file) {
+    const auto text = makeText("Saved " + haxe::Log::sanitize(file.string()), textSize, 0xFFFFFFFF);
+    savedNote() = text;
+    auto painter = std::make_shared<flixel::ui::OverlayPainter>();
+    FlxHooks::onScreenOverlay(savedOwner, [text, painter](backend::DrawList& screen) {
+        const double screenW = flixel::FlxG::width > 0 ? flixel::FlxG::width : 1280;
+        const double screenH = flixel::FlxG::height > 0 ? flixel::FlxG::height : 720;
+        const double boxW = std::min(screenW, text->width + 24), boxH = text->height + 12;
+        const double boxX = std::floor((screenW - boxW) / 2), boxY = screenH - boxH - 24;
+        text->setPosition(boxX + 12, boxY + 6);
+        painter->placeOnScreen();
+        addBox(*painter, FlxRect(boxX, boxY, boxW, boxH), panelColor);
+        painter->sprite(*text);
+        painter->paintInto(screen);
+    });
+    const std::weak_ptr<FlxText> shown = text;
+    haxe::Timer::delay(
+        [shown] {
+            // A later save's line has taken the place: it ends on its own time.
+            if (!shown.expired() && savedNote().lock() == shown.lock()) FlxHooks::remove(savedOwner);
+        },
+        confirmationMs);
+}
+
+std::string InGameSaveDialog::shownConfirmation() {
+    const auto text = savedNote().lock();
+    return text ? text->text() : "";
 }
 
 InGameSaveDialog::InGameSaveDialog(const SaveDialogRequest& request, Done done)
@@ -106,6 +150,9 @@ void InGameSaveDialog::onInput(const std::vector<backend::InputEvent>& events) {
             case backend::InputEventType::KeyDown:
                 onKey(event);
                 break;
+            case backend::InputEventType::KeyUp:
+                if (isControlKey(event.key)) controlHeld_ = false;
+                break;
             case backend::InputEventType::TextInput:
                 if (!asking_) path_.type(event.text);
                 break;
@@ -122,7 +169,11 @@ void InGameSaveDialog::onInput(const std::vector<backend::InputEvent>& events) {
 
 void InGameSaveDialog::onKey(const backend::InputEvent& event) {
     const int key = event.key;
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+    if (isControlKey(key)) {
+        controlHeld_ = true;
+    } else if (key == SDLK_a && controlHeld_) {
+        if (!asking_) path_.selectAll();
+    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
         if (!event.repeat) press(asking_ ? replaceLabel : saveLabel);
     } else if (key == SDLK_ESCAPE) {
         if (!event.repeat) press(asking_ ? backLabel : cancelLabel);
@@ -197,6 +248,11 @@ void InGameSaveDialog::draw(backend::DrawList& screen) {
     fieldView_->show(path_, field_.x + 4, field_.y + std::floor((field_.height - fieldText.height) / 2),
                      field_.width - 8);
     addBox(painter_, field_, asking_ ? 0xFFB0B0B0 : fieldColor);
+    if (path_.allSelected() && !asking_) {
+        const double right = std::min(fieldView_->caretX(path_), field_.right() - 2);
+        painter_.box(field_.x + 2, field_.y + 3, std::max(0.0, right - field_.x - 2), field_.height - 6,
+                     selectionColor);
+    }
     painter_.sprite(fieldText);
     const bool caretShown = !asking_ && std::fmod(haxe::Timer::stamp(), 1.0) < 0.6;
     if (caretShown) painter_.box(fieldView_->caretX(path_), field_.y + 4, 1, field_.height - 8, caretColor);

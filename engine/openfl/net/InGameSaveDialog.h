@@ -20,6 +20,10 @@ namespace openfl::net {
 class InGameSaveDialog : public SaveDialog {
 public:
     static std::unique_ptr<SaveDialog> open(const SaveDialogRequest& request, Done done);
+    // Says over the game for a moment that the file was written (after a save through this dialog).
+    static void confirmSaved(const std::filesystem::path& file);
+    // The confirmation shown now, or "" when none is.
+    static std::string shownConfirmation();
     ~InGameSaveDialog() override;
 
     // The path as typed so far, and whether the dialog is asking about replacing a file.
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<flixel::addons::ui::TextLineView> fieldView_;
     std::vector<Button> mainButtons_, replaceButtons_;
     std::string pressedButton_;
+    bool controlHeld_ = false;
     double mouseX_ = -1, mouseY_ = -1;
     flixel::ui::OverlayPainter painter_;
 };

@@ -17,6 +17,7 @@ bool isControl(char32_t c) {
 void EditableText::setText(const std::string& utf8) {
     text_ = openfl::text::decodeUtf8(utf8);
     caret_ = text_.size();
+    allSelected_ = false;
 }
 
 std::string EditableText::text() const {
@@ -25,21 +26,38 @@ std::string EditableText::text() const {
 
 void EditableText::setCaret(std::size_t position) {
     caret_ = std::min(position, text_.size());
+    allSelected_ = false;
+}
+
+void EditableText::selectAll() {
+    allSelected_ = !text_.empty();
+    caret_ = text_.size();
+}
+
+bool EditableText::removeSelection() {
+    if (!allSelected_) return false;
+    text_.clear();
+    caret_ = 0;
+    allSelected_ = false;
+    return true;
 }
 
 void EditableText::type(const std::string& utf8) {
     std::u32string typed = openfl::text::decodeUtf8(utf8);
     typed.erase(std::remove_if(typed.begin(), typed.end(), isControl), typed.end());
+    if (typed.empty()) return;
+    removeSelection();
     text_.insert(caret_, typed);
     caret_ += typed.size();
 }
 
 void EditableText::backspace() {
-    if (caret_ == 0) return;
+    if (removeSelection() || caret_ == 0) return;
     text_.erase(--caret_, 1);
 }
 
 void EditableText::deleteForward() {
+    if (removeSelection()) return;
     if (caret_ < text_.size()) text_.erase(caret_, 1);
 }
 
@@ -52,16 +70,17 @@ bool EditableText::editKey(int keycode) {
             deleteForward();
             return true;
         case SDLK_HOME:
-            caret_ = 0;
+            setCaret(0);
             return true;
         case SDLK_END:
-            caret_ = text_.size();
+            setCaret(text_.size());
             return true;
         case SDLK_LEFT:
-            if (caret_ > 0) --caret_;
+            // Out of a selection the caret goes to its start, as the usual fields do.
+            setCaret(allSelected_ ? 0 : caret_ > 0 ? caret_ - 1 : 0);
             return true;
         case SDLK_RIGHT:
-            if (caret_ < text_.size()) ++caret_;
+            setCaret(allSelected_ ? text_.size() : caret_ + 1);
             return true;
         default:
             return false;

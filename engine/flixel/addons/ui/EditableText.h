@@ -21,6 +21,11 @@ public:
     std::size_t length() const { return text_.size(); }
     void setCaret(std::size_t position);
 
+    // Selects the whole text: typed text then replaces it, Backspace or Delete removes it, and a caret
+    // key or a click ends the selection.
+    void selectAll();
+    bool allSelected() const { return allSelected_; }
+
     // Inserts typed text at the caret, dropping control characters (line breaks and tabs too).
     void type(const std::string& utf8);
     // SDL keycodes of the editing keys; true when the key is one of them.
@@ -32,6 +37,9 @@ public:
 private:
     std::u32string text_;
     std::size_t caret_ = 0;
+    bool allSelected_ = false;
+    // Removes the selected text; false when nothing was selected.
+    bool removeSelection();
 };
 
 // Where the caret stands in a one-line layout of the text, in pixels from the field's left edge
