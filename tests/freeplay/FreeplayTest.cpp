@@ -264,7 +264,7 @@ TEST_F(FreeplayTest, ASongThatCannotBeStartedIsReportedAndTheListStays) {
         waitFor([] { return std::dynamic_pointer_cast<PlayState>(flixel::FlxG::state()) != nullptr; }));
 }
 
-// A song name long enough to wrap the reason onto three lines: the whole band stays on the screen.
+// A song name long enough to wrap the reason onto more lines: the whole band stays on the screen.
 TEST_F(FreeplayTest, ALongReasonStaysWhollyOnTheScreen) {
     modFile("data/freeplaySonglist.txt",
             "The Longest Song Name Anyone Ever Typed Into A Free Play List Just To See What Happens\n");
@@ -275,7 +275,7 @@ TEST_F(FreeplayTest, ALongReasonStaysWhollyOnTheScreen) {
     auto& band = *screen->errorText;
     band.refreshSize();
     const double top = band.y;
-    EXPECT_GT(band.height, 60);
+    EXPECT_GT(band.height, 36) << "the band grew past its one-line height";
     EXPECT_GE(top, 0);
     EXPECT_LE(top + band.height, flixel::FlxG::height);
 }

@@ -74,8 +74,9 @@ TEST_F(FlxTextTest, SetFormatTakesItsDefaultsAndUnknownFontsFallBack) {
 }
 
 TEST_F(FlxTextTest, MarkupColoursOnlyTheMarkedRangeAndStripsTheMarkers) {
-    auto text = std::make_shared<FlxText>(0, 0, 0, "", 16);
-    text->setFormat("VCR OSD Mono", 16, 0xFFFFFFFF);
+    // Large enough that each coloured glyph has many pixels of its full colour.
+    auto text = std::make_shared<FlxText>(0, 0, 0, "", 24);
+    text->setFormat("VCR OSD Mono", 24, 0xFFFFFFFF);
     const std::vector<FlxTextFormatMarkerPair> rules{{FlxTextFormat(0xFF00FFFF), "!"},
                                                      {FlxTextFormat(0xFFFF00FF), "-"}};
     text->applyMarkup("Rating: !FC! // Score: 0", rules);
