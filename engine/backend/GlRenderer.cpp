@@ -194,6 +194,11 @@ struct GlRenderer::State {
     GLuint white = 0;
     GLuint fbo = 0, colour = 0;
     int width = 0, height = 0;
+    // With antialiasing the frame is drawn into a multisampled buffer and resolved into `fbo` at its end.
+    int samples = 0;
+    GLuint sampledFbo = 0, sampledColour = 0;
+    float background[3] = {0, 0, 0};
+    GLuint drawTarget() const { return sampledFbo ? sampledFbo : fbo; }
     GLuint effectFbo = 0, effectColour = 0;
     int effectWidth = 0, effectHeight = 0;
     std::vector<std::uint8_t> uploadBuffer;
@@ -245,6 +250,8 @@ GlRenderer::~GlRenderer() {
     state_->context.reset();  // textures and programs left in graphics no longer delete anything
     glDeleteTextures(1, &state_->white);
     if (state_->fbo) glDeleteFramebuffers(1, &state_->fbo);
+    if (state_->sampledFbo) glDeleteFramebuffers(1, &state_->sampledFbo);
+    if (state_->sampledColour) glDeleteRenderbuffers(1, &state_->sampledColour);
     if (state_->colour) glDeleteTextures(1, &state_->colour);
     if (state_->effectFbo) glDeleteFramebuffers(1, &state_->effectFbo);
     if (state_->effectColour) glDeleteTextures(1, &state_->effectColour);
@@ -268,14 +275,50 @@ void GlRenderer::ensureTarget(int width, int height) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, state_->colour, 0);
     state_->width = width;
     state_->height = height;
+    ensureSampledTarget();
+}
+
+void GlRenderer::ensureSampledTarget() {
+    State& s = *state_;
+    if (s.samples <= 1) {
+        if (s.sampledFbo) glDeleteFramebuffers(1, &s.sampledFbo);
+        if (s.sampledColour) glDeleteRenderbuffers(1, &s.sampledColour);
+        s.sampledFbo = s.sampledColour = 0;
+        return;
+    }
+    if (!s.width || !s.height) return;
+    if (!s.sampledFbo) glGenFramebuffers(1, &s.sampledFbo);
+    if (!s.sampledColour) glGenRenderbuffers(1, &s.sampledColour);
+    glBindRenderbuffer(GL_RENDERBUFFER, s.sampledColour);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, s.samples, GL_RGBA8, s.width, s.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.sampledFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.sampledColour);
+}
+
+void GlRenderer::setSamples(int samples) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    const int wanted = std::clamp(samples, 0, std::max<GLint>(most, 0));
+    if (wanted == state_->samples) return;
+    state_->samples = wanted;
+    ensureSampledTarget();
+}
+
+int GlRenderer::samples() const {
+    return state_->samples;
+}
+
+void GlRenderer::setBackground(std::uint32_t rgb) {
+    for (int channel = 0; channel < 3; ++channel)
+        state_->background[channel] = static_cast<float>((rgb >> (16 - 8 * channel)) & 0xFF) / 255.0f;
 }
 
 void GlRenderer::beginFrame(int windowWidth, int windowHeight) {
     ensureTarget(windowWidth, windowHeight);
-    glBindFramebuffer(GL_FRAMEBUFFER, state_->fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, state_->drawTarget());
     glViewport(0, 0, state_->width, state_->height);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(state_->background[0], state_->background[1], state_->background[2], 1);
     glClear(GL_COLOR_BUFFER_BIT);
     drawCallsThisFrame_ = 0;
 }
@@ -361,7 +404,7 @@ void GlRenderer::drawThroughEffect(const DrawList& list, const Viewport& viewpor
                              1};
     drawList(list, inner);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.drawTarget());
     glViewport(0, 0, s.width, s.height);
     DrawList picture;
     Vertex corners[4] = {{static_cast<float>(sx), static_cast<float>(sy), 0, 0, 255, 255, 255, 255},
@@ -570,14 +613,23 @@ void GlRenderer::drawBatches(const DrawList& list, const float (&projection)[16]
 
 void GlRenderer::endFrame() {
     lastDrawCalls_ = drawCallsThisFrame_;
+    const State& s = *state_;
+    if (!s.sampledFbo) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sampledFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.fbo);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, s.width, s.height, 0, 0, s.width, s.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.drawTarget());
 }
 
-void GlRenderer::blitToWindow() {
+void GlRenderer::blitToWindow(int drawableWidth, int drawableHeight) {
+    const int toWidth = drawableWidth > 0 ? drawableWidth : state_->width;
+    const int toHeight = drawableHeight > 0 ? drawableHeight : state_->height;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, state_->fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, state_->width, state_->height, 0, 0, state_->width, state_->height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, state_->fbo);
+    glBlitFramebuffer(0, 0, state_->width, state_->height, 0, 0, toWidth, toHeight, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, state_->drawTarget());
 }
 
 FramePixels GlRenderer::readFrame() {

@@ -26,8 +26,13 @@ public:
     FramePixels readFrame() override;
     int drawCalls() const override { return lastDrawCalls_; }
 
-    // Copies the finished frame to the window's framebuffer (before the swap).
-    void blitToWindow();
+    // Copies the finished frame to the window's framebuffer (before the swap), scaled to its size.
+    void blitToWindow(int drawableWidth, int drawableHeight);
+    // Samples per pixel of the drawn picture (antialiasing), at most what the GPU offers; 0 or 1 is none.
+    void setSamples(int samples);
+    int samples() const;
+    // The RGB colour the window is cleared to around the game's picture.
+    void setBackground(std::uint32_t rgb);
 
     // The largest texture side; larger pictures are drawn from tiles of at most this size.
     int maxTextureSize() const;
@@ -36,6 +41,8 @@ public:
 
 private:
     struct State;
+    // The multisampled buffer the frame is drawn into when antialiasing asks for one, at the target's size.
+    void ensureSampledTarget();
     void drawList(const DrawList& list, const float (&projection)[16], unsigned overrideTexture = 0);
     void drawBatches(const DrawList& list, const float (&projection)[16], unsigned overrideTexture,
                      const int* tileOfBatch);

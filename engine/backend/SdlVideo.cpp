@@ -31,13 +31,7 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        setSurfaceAttributes(settings);
 
         Uint32 flags = SDL_WINDOW_OPENGL;
         if (offscreen || settings.hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -46,6 +40,7 @@ public:
         if (settings.maximized) flags |= SDL_WINDOW_MAXIMIZED;
         if (settings.minimized) flags |= SDL_WINDOW_MINIMIZED;
         if (settings.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+        if (settings.allowHighDPI) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
         if (settings.fullscreen && !offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         const int x = settings.x ? *settings.x : SDL_WINDOWPOS_CENTERED;
         const int y = settings.y ? *settings.y : SDL_WINDOWPOS_CENTERED;
@@ -58,6 +53,8 @@ public:
         keepLoadedLibraries();
         fullscreen_ = settings.fullscreen;
         renderer_ = std::make_unique<GlRenderer>();
+        renderer_->setSamples(settings.antialiasing);
+        renderer_->setBackground(settings.background);
     }
 
     ~SdlVideo() override {
@@ -88,7 +85,10 @@ public:
     Renderer* renderer() override { return renderer_.get(); }
     void present() override {
         if (offscreen_) return;
-        renderer_->blitToWindow();
+        // With high DPI allowed the drawable may have more pixels than the window has points.
+        int drawableWidth = 0, drawableHeight = 0;
+        SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
+        renderer_->blitToWindow(drawableWidth, drawableHeight);
         SDL_GL_SwapWindow(window_);
     }
     void setFullscreen(bool on) override {
@@ -113,6 +113,21 @@ public:
     }
 
 private:
+    // The window surface's colour depth and buffers. The picture itself is drawn offscreen (multisampled
+    // there when antialiasing asks for it), so the window's surface takes no samples of its own.
+    static void setSurfaceAttributes(const WindowSettings& settings) {
+        const bool sixteenBits = settings.colorDepth == 16;
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, sixteenBits ? 5 : 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, sixteenBits ? 6 : 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, sixteenBits ? 5 : 8);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, settings.colorDepth == 32 ? 8 : 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, settings.depth ? 24 : 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, settings.stencil ? 8 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        // Requiring acceleration would refuse machines whose only GL is software; false asks for software.
+        if (!settings.hardware) SDL_GL_SetAttribute(SDL_GL_ACCELERATED_VISUAL, 0);
+    }
+
     [[noreturn]] void fail(const std::string& what) {
         const std::string reason = what + ": " + SDL_GetError();
         if (context_) SDL_GL_DeleteContext(context_);
@@ -236,7 +251,13 @@ std::unique_ptr<VideoDevice> createOffscreenVideo(int width, int height) {
     WindowSettings settings;
     settings.width = width;
     settings.height = height;
+    return createOffscreenVideo(settings);
+}
+
+std::unique_ptr<VideoDevice> createOffscreenVideo(const WindowSettings& windowSettings) {
+    WindowSettings settings = windowSettings;
     settings.resizable = false;
+    settings.allowHighDPI = false;
     try {
         return std::make_unique<SdlVideo>(settings, true);
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 // The machine's display: an SDL window with OpenGL, an offscreen GL surface, or nothing at all.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,15 @@ struct WindowSettings {
     bool hidden = false;
     bool vsync = false;
     bool alwaysOnTop = false;
+    bool allowHighDPI = false;
+    std::optional<double> frameRate;  // the loop's rate until the game sets its own
+    // The rendering context.
+    int antialiasing = 0;          // samples per pixel of the drawn picture; 0 or 1 is none
+    std::uint32_t background = 0;  // RGB around the game's picture
+    int colorDepth = 32;           // bits per pixel of the window's surface: 16, 24 or 32
+    bool depth = true;
+    bool stencil = true;
+    bool hardware = true;  // false asks for software GL
 };
 
 // What happened to the window since the last poll.
@@ -59,8 +69,10 @@ public:
 
 // An SDL window with an OpenGL 3.3 core context; throws with the reason when none can be made.
 std::unique_ptr<VideoDevice> createWindowVideo(const WindowSettings& settings);
-// SDL's offscreen driver with real GL through EGL; null when this machine cannot give one.
+// SDL's offscreen driver with real GL through EGL; null when this machine cannot give one. The settings'
+// size and rendering context apply; the window's own flags do not.
 std::unique_ptr<VideoDevice> createOffscreenVideo(int width, int height);
+std::unique_ptr<VideoDevice> createOffscreenVideo(const WindowSettings& settings);
 // No display and no GL: logic only.
 std::unique_ptr<VideoDevice> createNullVideo(int width, int height);
 

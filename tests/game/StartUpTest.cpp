@@ -15,6 +15,7 @@
 #include "ManifestResources.h"
 #include "TitleState.h"
 #include "backend/Clock.h"
+#include "backend/GlRenderer.h"
 #include "headless/HeadlessHost.h"
 #include "input/VirtualPad.h"
 #include "lime/system/System.h"
@@ -108,7 +109,13 @@ TEST_F(StartUpTest, TheCounterIsShownExactlyWhenTheSavedFieldSaysSo) {
 TEST_F(StartUpTest, WindowOptionsOnTheCommandLineAreReadStrictly) {
     const haxe::Dynamic good =
         parsed({"--window-width=1600", "--window-height=900", "--window-x=-20", "--window-fullscreen=true",
-                "--window-resizable=false", "--window-vsync=true", "--level=3", "plain"});
+                "--window-resizable=false", "--window-vsync=true", "--level=3", "plain",
+                "--window-alwaysOnTop=true", "--window-allowHighDPI=true", "--window-title=Corvanta = fun",
+                "--window-antialiasing=4"});
+    EXPECT_TRUE(good["alwaysOnTop"].toBool());
+    EXPECT_TRUE(good["allowHighDPI"].toBool());
+    EXPECT_EQ(good["title"].toString(), "Corvanta = fun");
+    EXPECT_EQ(good["context"]["antialiasing"].toInt(), 4);
     EXPECT_EQ(good["width"].toInt(), 1600);
     EXPECT_EQ(good["height"].toInt(), 900);
     EXPECT_EQ(good["x"].toInt(), -20);
@@ -121,7 +128,7 @@ TEST_F(StartUpTest, WindowOptionsOnTheCommandLineAreReadStrictly) {
     const std::vector<std::string> bad = {
         "--window-width=0",    "--window-height=-720", "--window-width=12px",   "--window-width=",
         "--window-height=1e3", "--window-width",       "--window-x=9999999999", "--window-hidden=yes",
-        "--window-vsync=1",    "--window-depth=24"};
+        "--window-vsync=1",    "--window-depth=24",     "--window-antialiasing=-2", "--window-alwaysOnTop=1"};
     for (const auto& argument : bad) {
         testing::internal::CaptureStdout();
         const haxe::Dynamic attributes = parsed({argument});
@@ -133,6 +140,8 @@ TEST_F(StartUpTest, WindowOptionsOnTheCommandLineAreReadStrictly) {
         EXPECT_FALSE(attributes["hidden"].toBool()) << argument;
         EXPECT_FALSE(attributes["context"]["vsync"].toBool()) << argument;
         EXPECT_FALSE(attributes.has("depth")) << argument;
+        EXPECT_EQ(attributes["context"]["antialiasing"].toInt(), 0) << argument;
+        EXPECT_FALSE(attributes["alwaysOnTop"].toBool()) << argument;
     }
 }
 
@@ -178,6 +187,26 @@ TEST_F(StartUpTest, AHeadlessStartPreloadsTheLibrariesReachesTheFirstScreenAndSa
     ASSERT_TRUE(file) << slot;
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find(R"("songScores":{"Tutorial-hard":4200})"), std::string::npos) << text;
+}
+
+TEST_F(StartUpTest, TheWindowsRateAndContextReachTheLoopAndTheRenderer) {
+    lime::system::System::setArguments({"--window-antialiasing=4"});
+    haxe::Dynamic config = gameFolderConfig();
+    config.set("frameRate", 30);
+    config.set("background", 0x336699);
+    auto application = ApplicationMain::prepare(config);
+    EXPECT_DOUBLE_EQ(application->loop().stage()->frameRate, 30) << "the preloader runs at the window's rate";
+    if (auto* renderer = dynamic_cast<backend::GlRenderer*>(application->loop().video().renderer())) {
+        EXPECT_GE(renderer->samples(), 2) << "antialiasing asked for on the command line";
+        application->loop().frame();
+        const auto frame = renderer->readFrame();
+        ASSERT_FALSE(frame.rgba.empty());
+        EXPECT_EQ(frame.rgba[0], 0x33);
+        EXPECT_EQ(frame.rgba[1], 0x66);
+        EXPECT_EQ(frame.rgba[2], 0x99);
+    }
+    ASSERT_TRUE(runUntilStarted(*application));
+    EXPECT_DOUBLE_EQ(application->loop().stage()->frameRate, 120) << "then the game's own";
 }
 
 TEST_F(StartUpTest, APadPluggedInBeforeTheStartMovesTheMainMenu) {

@@ -48,12 +48,18 @@ bool Application::headlessRequested() {
 }
 
 std::unique_ptr<Application> Application::open(const backend::WindowSettings& settings) {
-    if (!headlessRequested())
-        return std::make_unique<Application>(backend::createWindowVideo(settings),
-                                             std::make_unique<backend::MonotonicClock>());
-    auto video = backend::createOffscreenVideo(settings.width, settings.height);
-    if (!video) video = backend::createNullVideo(settings.width, settings.height);
-    return std::make_unique<Application>(std::move(video), std::make_unique<backend::VirtualClock>());
+    std::unique_ptr<Application> application;
+    if (!headlessRequested()) {
+        application = std::make_unique<Application>(backend::createWindowVideo(settings),
+                                                    std::make_unique<backend::MonotonicClock>());
+    } else {
+        auto video = backend::createOffscreenVideo(settings);
+        if (!video) video = backend::createNullVideo(settings.width, settings.height);
+        application = std::make_unique<Application>(std::move(video), std::make_unique<backend::VirtualClock>());
+    }
+    // The window's own rate paces the loop until the game sets the stage's.
+    if (settings.frameRate) application->stage()->frameRate = *settings.frameRate;
+    return application;
 }
 
 int Application::exec() {

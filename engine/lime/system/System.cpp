@@ -43,13 +43,22 @@ bool isPositionOption(std::string_view name) {
 
 bool isFlagOption(std::string_view name) {
     for (std::string_view flag :
-         {"fullscreen", "maximized", "minimized", "borderless", "resizable", "hidden"})
+         {"fullscreen", "maximized", "minimized", "borderless", "resizable", "hidden", "alwaysOnTop", "allowHighDPI"})
         if (name == flag) return true;
     return false;
 }
 
 void ignore(std::string_view argument, std::string_view why) {
     TRACE("window option ignored (" + std::string(why) + "): " + haxe::Log::sanitize(argument));
+}
+
+haxe::Dynamic contextOf(const haxe::Dynamic& window) {
+    haxe::Dynamic context = window["context"];
+    if (!context.isRecord()) {
+        context = haxe::Dynamic::record();
+        window.set("context", context);
+    }
+    return context;
 }
 
 void applyWindowOption(const haxe::Dynamic& window, std::string_view argument) {
@@ -59,6 +68,16 @@ void applyWindowOption(const haxe::Dynamic& window, std::string_view argument) {
     const std::string name(option.substr(0, equals));
     const std::string_view value = option.substr(equals + 1);
 
+    if (name == "title") {
+        window.set(name, std::string(value));
+        return;
+    }
+    if (name == "antialiasing") {
+        const auto samples = readWholeNumber(value);
+        if (!samples || *samples < 0) return ignore(argument, "not a whole number of 0 or more");
+        contextOf(window).set(name, *samples);
+        return;
+    }
     if (isSizeOption(name) || isPositionOption(name)) {
         const auto number = readWholeNumber(value);
         if (!number) return ignore(argument, "not a whole number");
@@ -70,12 +89,7 @@ void applyWindowOption(const haxe::Dynamic& window, std::string_view argument) {
         const auto flag = readFlag(value);
         if (!flag) return ignore(argument, "neither true nor false");
         if (name == "vsync") {
-            haxe::Dynamic context = window["context"];
-            if (!context.isRecord()) {
-                context = haxe::Dynamic::record();
-                window.set("context", context);
-            }
-            context.set(name, *flag);
+            contextOf(window).set(name, *flag);
         } else {
             window.set(name, *flag);
         }

@@ -16,8 +16,9 @@ public:
 
     // Applies the "--window-<name>=<value>" options of the command line to a window record and its
     // "context" record: width, height, x, y, fullscreen, maximized, minimized, borderless, resizable,
-    // hidden and vsync. Values are read strictly (whole numbers; "true" or "false"); an unknown option,
-    // a value that does not read, or a width or height of 0 or less is ignored with a log line.
+    // hidden, alwaysOnTop, allowHighDPI, title (any text), and the context's vsync and antialiasing.
+    // Values are read strictly (whole numbers; "true" or "false"); an unknown option, a value that does not
+    // read, a width or height of 0 or less, or antialiasing below 0 is ignored with a log line.
     static void parseArguments(const haxe::Dynamic& windowAttributes);
 
     // Ends the process with `code` at once: the loop has already written what must be kept, and the

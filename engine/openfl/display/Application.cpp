@@ -35,6 +35,34 @@ int sideOrDefault(const haxe::Dynamic& value, int fallback, std::string_view nam
     return fallback;
 }
 
+std::optional<double> positiveNumber(const haxe::Dynamic& value, std::string_view name) {
+    if (value.isNull()) return std::nullopt;
+    if (value.isNumber() && value.toFloat() > 0) return value.toFloat();
+    TRACE("window " + std::string(name) + " " + haxe::Log::sanitize(value.toString()) + " ignored");
+    return std::nullopt;
+}
+
+void readContext(const haxe::Dynamic& context, backend::WindowSettings& settings) {
+    readFlag(context, "vsync", settings.vsync);
+    readFlag(context, "depth", settings.depth);
+    readFlag(context, "stencil", settings.stencil);
+    readFlag(context, "hardware", settings.hardware);
+    if (const auto samples = optionalInt(context["antialiasing"]); samples && *samples >= 0)
+        settings.antialiasing = *samples;
+    if (const auto colour = optionalInt(context["background"]))
+        settings.background = static_cast<std::uint32_t>(*colour) & 0xFFFFFF;
+    if (const auto bits = optionalInt(context["colorDepth"])) {
+        if (*bits == 16 || *bits == 24 || *bits == 32)
+            settings.colorDepth = *bits;
+        else
+            TRACE("colour depth " + std::to_string(*bits) + " is none of 16, 24, 32; 32 used");
+    }
+    // The one renderer draws with OpenGL; a context of another kind cannot be had.
+    const haxe::Dynamic type = context["type"];
+    if (!type.isNull() && type.toString() != "opengl")
+        TRACE("context type " + haxe::Log::sanitize(type.toString()) + " is not available; OpenGL used");
+}
+
 backend::WindowSettings settingsOf(const haxe::Dynamic& attributes) {
     backend::WindowSettings settings;
     if (!attributes["title"].isNull()) settings.title = attributes["title"].toString();
@@ -49,8 +77,10 @@ backend::WindowSettings settingsOf(const haxe::Dynamic& attributes) {
     readFlag(attributes, "minimized", settings.minimized);
     readFlag(attributes, "hidden", settings.hidden);
     readFlag(attributes, "alwaysOnTop", settings.alwaysOnTop);
+    readFlag(attributes, "allowHighDPI", settings.allowHighDPI);
+    if (const auto rate = positiveNumber(attributes["frameRate"], "frame rate")) settings.frameRate = rate;
     const haxe::Dynamic context = attributes["context"];
-    if (context.isRecord()) readFlag(context, "vsync", settings.vsync);
+    if (context.isRecord()) readContext(context, settings);
     return settings;
 }
 
