@@ -347,6 +347,18 @@ TEST_F(FileReferenceTest, TheInGameDialogSelectsAllOnControlAAndSaysWhenTheFileI
     EXPECT_EQ(openfl::net::InGameSaveDialog::shownConfirmation(), "");
 }
 
+TEST(InGameSaveDialogLine, ANewGameStartsWithoutTheLastGamesLine) {
+    ASSERT_TRUE(testfonts::registerGameFonts());
+    {
+        headless::HeadlessHost host{flixel::FlxG::registerState<CountingState>()};
+        openfl::net::InGameSaveDialog::confirmSaved("/tmp/chart.json");
+        EXPECT_NE(openfl::net::InGameSaveDialog::shownConfirmation(), "");
+    }
+    headless::HeadlessHost next{flixel::FlxG::registerState<CountingState>()};
+    EXPECT_EQ(openfl::net::InGameSaveDialog::shownConfirmation(), "");
+    testfonts::forgetGameFonts();
+}
+
 TEST_F(FileReferenceTest, WhileTheDialogIsOpenTheScreenSeesAllInputReleased) {
     using flixel::input::keyboard::FlxKey;
     host.keyDown(SDLK_w);

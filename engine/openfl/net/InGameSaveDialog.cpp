@@ -80,6 +80,8 @@ void InGameSaveDialog::confirmSaved(const std::filesystem::path& file) {
         painter->sprite(*text);
         painter->paintInto(screen);
     });
+    // A game made later (a new run in the same process) starts without it.
+    FlxHooks::onGameCreated(savedOwner, [] { FlxHooks::remove(savedOwner); });
     const std::weak_ptr<FlxText> shown = text;
     haxe::Timer::delay(
         [shown] {
