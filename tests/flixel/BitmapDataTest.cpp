@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "openfl/display/BitmapData.h"
 
@@ -26,6 +31,27 @@ std::vector<std::uint8_t> pngClaiming(std::uint32_t width, std::uint32_t height)
     putBigEndian(bytes, 20, height);
     putBigEndian(bytes, 29, crc32(bytes.data() + 12, 17));
     return bytes;
+}
+
+// Bytes of address space this process maps now.
+std::size_t mappedBytes() {
+    unsigned long pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lu", &pages) != 1) pages = 0;
+        std::fclose(statm);
+    }
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Decodes `bytes` with at most 128 MB more address space than the process has: a decoder that
+// allocated what the header claims would fail here (bad_alloc ends the process).
+void decodeWithLittleMemoryAndExit(const std::vector<std::uint8_t>& bytes) {
+    const rlim_t limit = mappedBytes() + (128u << 20);
+    const rlimit bound{limit, limit};
+    if (setrlimit(RLIMIT_AS, &bound) != 0) std::_Exit(2);
+    std::string reason;
+    const bool decoded = static_cast<bool>(BitmapData::fromPngBytes(bytes, &reason));
+    std::_Exit(!decoded && reason.find("refused") != std::string::npos ? 0 : 1);
 }
 
 }  // namespace
@@ -58,4 +84,18 @@ TEST(BitmapData, RefusesBadBytesAndOversizedImagesBeforeAllocating) {
     EXPECT_FALSE(BitmapData::fromPngBytes(pngClaiming(20000, 20000), &reason));
     EXPECT_NE(reason.find("refused"), std::string::npos) << reason;
     EXPECT_FALSE(BitmapData::fromPngBytes(pngClaiming(16385, 1), &reason));
+}
+
+TEST(BitmapData, AHeaderOverThePixelBudgetIsRefusedWithoutAllocatingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, so the limit binds only the decode
+    for (const auto& [width, height] : {std::pair{16384u, 16384u}, {8193u, 8192u}, {16384u, 4097u}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const auto bytes = pngClaiming(width, height);
+        EXPECT_LT(bytes.size(), 100u);
+        EXPECT_EXIT(decodeWithLittleMemoryAndExit(bytes), ::testing::ExitedWithCode(0), "");
+    }
+    // At the budget the header passes; this file's pixels then run short.
+    std::string reason;
+    EXPECT_FALSE(BitmapData::fromPngBytes(pngClaiming(16384, 4096), &reason));
+    EXPECT_NE(reason.find("damaged"), std::string::npos) << reason;
 }

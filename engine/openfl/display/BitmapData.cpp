@@ -3,8 +3,10 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 namespace openfl::display {
 
@@ -12,6 +14,25 @@ namespace {
 
 int clampSide(int side) {
     return std::clamp(side, 0, BitmapData::MAX_SIDE);
+}
+
+// An ARGB colour as the bytes of one pixel.
+std::array<std::uint8_t, 4> rgbaOf(std::uint32_t argb) {
+    return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+            static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+}
+
+// w x h pixels of one colour, each byte written once (a decoder overwrites them all next).
+std::vector<std::uint8_t> filledPixels(int width, int height, std::uint32_t argb) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    if (argb == 0) return std::vector<std::uint8_t>(rowBytes * static_cast<std::size_t>(height));
+    const auto rgba = rgbaOf(argb);
+    std::vector<std::uint8_t> row(rowBytes);
+    for (std::size_t at = 0; at < rowBytes; at += 4) std::memcpy(&row[at], rgba.data(), 4);
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(rowBytes * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) pixels.insert(pixels.end(), row.begin(), row.end());
+    return pixels;
 }
 
 void setError(std::string* error, std::string text) {
@@ -94,13 +115,34 @@ private:
     static void onWarning(png_structp, png_const_charp) {}
 };
 
+std::uint32_t bigEndianAt(const std::uint8_t* bytes) {
+    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+// Why a picture of this size is refused, if it is. The renderer cuts a picture over the GPU's texture
+// limit into tiles, so that limit refuses nothing here; the side and pixel limits bound what one picture
+// can take.
+std::optional<std::string> sizeRefusal(std::uint32_t width, std::uint32_t height) {
+    const std::string picture = "PNG image of " + std::to_string(width) + " x " + std::to_string(height);
+    if (width == 0 || height == 0 || width > std::uint32_t(BitmapData::MAX_SIDE) ||
+        height > std::uint32_t(BitmapData::MAX_SIDE))
+        return picture + " refused (at most " + std::to_string(BitmapData::MAX_SIDE) + " a side)";
+    if (std::uint64_t(width) * height > std::uint64_t(BitmapData::MAX_PIXELS))
+        return picture + " refused (at most " + std::to_string(BitmapData::MAX_PIXELS) + " pixels)";
+    return std::nullopt;
+}
+
+// The size a PNG's header (the chunk after the signature) claims, read before libpng reads anything
+// more; none when that chunk is no header (libpng then says what is wrong).
+std::optional<std::string> headerRefusal(const std::uint8_t* data, std::size_t size) {
+    if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return std::nullopt;
+    return sizeRefusal(bigEndianAt(data + 16), bigEndianAt(data + 20));
+}
+
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, std::uint32_t fillArgb)
-    : width_(clampSide(width)), height_(clampSide(height)) {
-    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
-    fillRect(0, 0, width_, height_, fillArgb);
-}
+    : width_(clampSide(width)), height_(clampSide(height)), pixels_(filledPixels(width_, height_, fillArgb)) {}
 
 std::shared_ptr<BitmapData> BitmapData::fromPngBytes(const std::vector<std::uint8_t>& bytes,
                                                      std::string* error) {
@@ -109,28 +151,20 @@ std::shared_ptr<BitmapData> BitmapData::fromPngBytes(const std::vector<std::uint
 
 std::shared_ptr<BitmapData> BitmapData::fromPngBytes(const std::uint8_t* data, std::size_t size,
                                                      std::string* error) {
-    if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) {
-        setError(error, "not a PNG image");
-        return nullptr;
-    }
+    const auto refuse = [error](std::string reason) {
+        setError(error, std::move(reason));
+        return std::shared_ptr<BitmapData>();
+    };
+    if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return refuse("not a PNG image");
+    if (auto refusal = headerRefusal(data, size)) return refuse(std::move(*refusal));
     PngDecoder decoder(data, size);
-    if (!decoder.readHeader()) {
-        setError(error, "damaged PNG image: " + decoder.message());
-        return nullptr;
-    }
+    if (!decoder.readHeader()) return refuse("damaged PNG image: " + decoder.message());
     const png_uint_32 width = decoder.width(), height = decoder.height();
-    if (width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE) {
-        setError(error, "PNG image of " + std::to_string(width) + " x " + std::to_string(height) +
-                            " refused (at most " + std::to_string(MAX_SIDE) + " a side)");
-        return nullptr;
-    }
+    if (auto refusal = sizeRefusal(width, height)) return refuse(std::move(*refusal));  // libpng's own read
     auto bitmap = std::make_shared<BitmapData>(static_cast<int>(width), static_cast<int>(height));
     std::vector<png_bytep> rows(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = &bitmap->pixels_[std::size_t(y) * width * 4];
-    if (!decoder.readRgba8(rows.data())) {
-        setError(error, "damaged PNG image: " + decoder.message());
-        return nullptr;
-    }
+    if (!decoder.readRgba8(rows.data())) return refuse("damaged PNG image: " + decoder.message());
     return bitmap;
 }
 
@@ -143,21 +177,17 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-    p[0] = static_cast<std::uint8_t>(argb >> 16);
-    p[1] = static_cast<std::uint8_t>(argb >> 8);
-    p[2] = static_cast<std::uint8_t>(argb);
-    p[3] = static_cast<std::uint8_t>(argb >> 24);
+    std::memcpy(p, rgbaOf(argb).data(), 4);
     markChanged();
 }
 
 void BitmapData::fillRect(int x, int y, int w, int h, std::uint32_t argb) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width_, x + std::max(0, w)), y1 = std::min(height_, y + std::max(0, h));
-    const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
-                                  static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)};
+    const auto rgba = rgbaOf(argb);
     for (int row = y0; row < y1; ++row)
         for (int col = x0; col < x1; ++col)
-            std::memcpy(&pixels_[(static_cast<std::size_t>(row) * width_ + col) * 4], rgba, 4);
+            std::memcpy(&pixels_[(static_cast<std::size_t>(row) * width_ + col) * 4], rgba.data(), 4);
     markChanged();
 }
 

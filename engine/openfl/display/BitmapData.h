@@ -11,14 +11,16 @@ namespace openfl::display {
 
 class BitmapData {
 public:
-    // Sides above this are refused before any pixel is allocated.
+    // Pictures with a side above MAX_SIDE or more than MAX_PIXELS pixels (256 MiB decoded) are refused
+    // from their header, before any pixel is allocated.
     static constexpr int MAX_SIDE = 16384;
+    static constexpr std::int64_t MAX_PIXELS = std::int64_t(8192) * 8192;
 
     // A w x h image filled with one ARGB colour (sides clamped to [0, MAX_SIDE]).
     BitmapData(int width, int height, std::uint32_t fillArgb = 0x00000000);
 
     // Decodes PNG bytes; null (with the reason in `error` when given) when the bytes are not a PNG,
-    // are damaged or describe an image over MAX_SIDE on a side.
+    // are damaged or describe an image over MAX_SIDE on a side or MAX_PIXELS in all.
     static std::shared_ptr<BitmapData> fromPngBytes(const std::vector<std::uint8_t>& bytes,
                                                     std::string* error = nullptr);
     static std::shared_ptr<BitmapData> fromPngBytes(const std::uint8_t* data, std::size_t size,
