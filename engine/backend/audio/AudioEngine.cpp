@@ -4,6 +4,7 @@
 
 #include "backend/audio/AudioFormat.h"
 #include "backend/audio/NullAudioDevice.h"
+#include "backend/audio/PulseAudioDevice.h"
 #include "backend/audio/SdlAudioDevice.h"
 #include "haxe/Log.h"
 
@@ -14,7 +15,9 @@ std::shared_ptr<AudioEngine> AudioEngine::headless() {
 }
 
 std::shared_ptr<AudioEngine> AudioEngine::withSoundCard() {
-    std::unique_ptr<AudioDevice> device = SdlAudioDevice::open();
+    // The sound server first: it tells its own latency, which SDL keeps to itself.
+    std::unique_ptr<AudioDevice> device = PulseAudioDevice::open();
+    if (!device) device = SdlAudioDevice::open();
     if (!device) device = std::make_unique<NullAudioDevice>(kPreferredRate);
     return onDevice(std::move(device));
 }

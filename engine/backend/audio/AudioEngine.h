@@ -16,7 +16,8 @@ class AudioEngine : public std::enable_shared_from_this<AudioEngine> {
 public:
     // Headless: a null device paced by the steps' elapsed time.
     static std::shared_ptr<AudioEngine> headless();
-    // The sound card; without one (or once it goes), silence paced the same way.
+    // The sound server (libpulse), else the sound card through SDL; without either (or once it goes),
+    // silence paced the same way.
     static std::shared_ptr<AudioEngine> withSoundCard();
     // Any device (a test's own null device, say).
     static std::shared_ptr<AudioEngine> onDevice(std::unique_ptr<AudioDevice> device);

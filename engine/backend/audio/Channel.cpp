@@ -49,9 +49,15 @@ void Channel::pause() {
 
 void Channel::moveTo(double frame) {
     moveWanted_ = true;
+    leader_ = nullptr;
     // NaN would slip through the clamp and reach the stream as a frame number no integer holds.
     target_ = std::isnan(frame) ? 0.0 : std::clamp(frame, 0.0, static_cast<double>(frames()));
     wish();
+}
+
+void Channel::follow(const Channel& leader, double frame) {
+    moveTo(frame);
+    if (&leader != this) leader_ = leader.voice_.get();
 }
 
 void Channel::setGain(float gain) {
@@ -83,6 +89,8 @@ VoiceUpdate Channel::takeUpdate() {
         moveWanted_ = false;
         update.reposition = true;
         update.position = target_;
+        update.leader = leader_;
+        leader_ = nullptr;
         if (stream_) {
             if (const auto engine = engine_.lock(); engine && ring_)
                 engine->retire({0, nullptr, nullptr, nullptr, ring_});

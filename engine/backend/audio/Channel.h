@@ -25,6 +25,9 @@ public:
     void play();
     void pause();
     void moveTo(double frame);
+    // Moves to where `leader` is inside the mixer when the step's batch is applied, to the sample; until
+    // then it reads as `frame` (where the leader was heard).
+    void follow(const Channel& leader, double frame);
     void setGain(float gain);
     void setLooped(bool looped);
 
@@ -56,6 +59,7 @@ private:
     float gain_ = 1;
     bool moveWanted_ = false;
     double target_ = 0;
+    const Voice* leader_ = nullptr;  // with moveWanted_: follow it instead of going to target_
     bool wished_ = false;  // waiting in the engine's list for the commit
     std::uint64_t batch_ = 0;
     double lastFrame_ = 0;

@@ -32,6 +32,9 @@ void Mixer::applyPendingBatches() {
         masterGain_ = std::clamp(postedMasterGain_, 0.0f, 1.0f);
     }
     for (const VoiceUpdate& update : inbox_) apply(update);
+    // Once every voice has taken its own wishes, followers take their leader's place.
+    for (const VoiceUpdate& update : inbox_)
+        if (update.leader && update.reposition && !update.detach) follow(*update.voice, *update.leader);
     inbox_.clear();
     appliedBatch_.store(batch, std::memory_order_release);
 }
@@ -79,6 +82,16 @@ void Mixer::apply(const VoiceUpdate& update) {
         moved = true;
     }
     if (moved) publish(voice, segmentAt(voice, renderedFrames_, true));
+}
+
+// The same moment of the source as the leader's next frame, so the two play on together sample for
+// sample. A stream stays within its new ring, which starts where the main thread last heard the leader.
+void Mixer::follow(Voice& voice, const Voice& leader) {
+    if (!leader.attached || !voice.attached) return;
+    double position = leader.position * voice.sampleRate / leader.sampleRate;
+    if (voice.ring) position = std::max(position, static_cast<double>(-voice.ringOrigin));
+    voice.position = std::clamp(position, 0.0, static_cast<double>(voice.frames));
+    publish(voice, segmentAt(voice, renderedFrames_, true));
 }
 
 Segment Mixer::segmentAt(const Voice& voice, std::int64_t outFrame, bool commanded) const {

@@ -39,6 +39,7 @@ private:
     void apply(const VoiceUpdate& update);
     void attach(Voice& voice);
     void detach(Voice& voice);
+    void follow(Voice& voice, const Voice& leader);
     void mixVoice(Voice& voice, float* out, int frames);
     bool passEnd(Voice& voice, double& position, std::int64_t outFrame);
     bool ensureFrames(Voice& voice, std::int64_t index);

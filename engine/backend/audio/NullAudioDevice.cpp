@@ -8,8 +8,8 @@
 
 namespace backend::audio {
 
-NullAudioDevice::NullAudioDevice(int sampleRate)
-    : sampleRate_(sampleRate), block_(static_cast<std::size_t>(kMaxBlockFrames) * kChannels) {}
+NullAudioDevice::NullAudioDevice(int sampleRate, int heldFrames)
+    : sampleRate_(sampleRate), heldFrames_(heldFrames), block_(static_cast<std::size_t>(kMaxBlockFrames) * kChannels) {}
 
 void NullAudioDevice::start(Mixer& mixer) {
     mixer_ = &mixer;
@@ -30,7 +30,7 @@ void NullAudioDevice::advance(double elapsedSeconds) {
 }
 
 double NullAudioDevice::heardFrame() {
-    return mixer_ ? static_cast<double>(mixer_->renderedFrames()) : 0.0;
+    return mixer_ ? static_cast<double>(std::max<std::int64_t>(0, mixer_->renderedFrames() - heldFrames_)) : 0.0;
 }
 
 }  // namespace backend::audio

@@ -10,7 +10,9 @@ namespace backend::audio {
 
 class NullAudioDevice : public AudioDevice {
 public:
-    explicit NullAudioDevice(int sampleRate);
+    // `heldFrames`: how far behind what was mixed the listener is, as a sound card's buffer would hold it
+    // (0: heard as soon as mixed).
+    explicit NullAudioDevice(int sampleRate, int heldFrames = 0);
 
     int sampleRate() const override { return sampleRate_; }
     void start(Mixer& mixer) override;
@@ -23,6 +25,7 @@ public:
 
 private:
     int sampleRate_;
+    int heldFrames_;
     Mixer* mixer_ = nullptr;
     double owedFrames_ = 0;  // the fraction of a frame a step's length left over
     std::vector<float> block_;

@@ -1,6 +1,7 @@
 #include "backend/audio/OutputClock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace backend::audio {
@@ -20,7 +21,12 @@ OutputClock::OutputClock(int sampleRate, int queuedFrames)
     : sampleRate_(sampleRate), queuedFrames_(queuedFrames) {}
 
 void OutputClock::onCallback(std::int64_t renderedBefore, std::int64_t framesAsked, double now) {
-    const double observed = static_cast<double>(renderedBefore - queuedFrames_);
+    onCallback(renderedBefore, framesAsked, now, queuedFrames_);
+}
+
+void OutputClock::onCallback(std::int64_t renderedBefore, std::int64_t framesAsked, double now,
+                             double heldFrames) {
+    const double observed = static_cast<double>(renderedBefore) - heldFrames;
     Estimate& e = estimate_;
     const double predicted = e.base + (now - e.baseTime) * sampleRate_;
     const double error = observed - predicted;
@@ -33,6 +39,11 @@ void OutputClock::onCallback(std::int64_t renderedBefore, std::int64_t framesAsk
     e.handedOver = static_cast<double>(renderedBefore + framesAsked);
     e.started = true;
     published_.store(e);
+}
+
+double OutputClock::monotonicNow() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 double OutputClock::heardFrame(double now) {

@@ -14,8 +14,13 @@ public:
 
     // Device thread, at the start of each callback: `renderedBefore` frames were handed over before it.
     void onCallback(std::int64_t renderedBefore, std::int64_t framesAsked, double now);
+    // The same where the device says how much it still holds ahead of the listener (`heldFrames`: its
+    // buffer, the server's queue and the server's output latency).
+    void onCallback(std::int64_t renderedBefore, std::int64_t framesAsked, double now, double heldFrames);
     // Any one thread: the output frame heard at `now`, smooth and never going back.
     double heardFrame(double now);
+    // The monotonic clock every device reads `now` from, in seconds.
+    static double monotonicNow();
 
 private:
     // Heard frame = base + (now - baseTime) * rate, never beyond what was handed over.

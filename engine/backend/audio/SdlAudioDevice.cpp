@@ -1,7 +1,6 @@
 #include "backend/audio/SdlAudioDevice.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "backend/audio/AudioFormat.h"
@@ -9,15 +8,6 @@
 #include "haxe/Log.h"
 
 namespace backend::audio {
-
-namespace {
-
-double monotonicSeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -68,7 +58,7 @@ void SdlAudioDevice::fill(float* out, int frames) {
         std::fill_n(out, frames * kChannels, 0.0f);
         return;
     }
-    clock_->onCallback(mixer_->renderedFrames(), frames, monotonicSeconds());
+    clock_->onCallback(mixer_->renderedFrames(), frames, OutputClock::monotonicNow());
     while (frames > 0) {
         const int block = std::min(frames, kMaxBlockFrames);
         mixer_->render(out, block);
@@ -78,7 +68,7 @@ void SdlAudioDevice::fill(float* out, int frames) {
 }
 
 double SdlAudioDevice::heardFrame() {
-    return clock_->heardFrame(monotonicSeconds());
+    return clock_->heardFrame(OutputClock::monotonicNow());
 }
 
 bool SdlAudioDevice::lost() {

@@ -34,6 +34,9 @@ struct VoiceUpdate {
     bool reposition = false;
     double position = 0;         // source frame, when repositioning
     StreamRing* ring = nullptr;  // a stream's ring starting near `position`
+    // When repositioning: take this voice's place instead, as the mixer has it in the block the batch
+    // is applied in (`position` only chose where the ring starts).
+    const struct Voice* leader = nullptr;
     float gain = 1;
     bool looped = false;
 };

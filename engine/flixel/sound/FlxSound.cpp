@@ -140,6 +140,12 @@ void FlxSound::writeTime(double ms) {
     if (channel_) channel_->moveTo(position_ * channel_->sampleRate() / 1000.0);
 }
 
+void FlxSound::follow(const FlxSound& leader) {
+    writeTime(leader.readTime());
+    if (channel_ && leader.channel_ && !destroyed_)
+        channel_->follow(*leader.channel_, position_ * channel_->sampleRate() / 1000.0);
+}
+
 void FlxSound::sampleTime(double heardFrame) {
     endHeard_ = false;
     wrapsHeard_ = 0;

@@ -65,6 +65,9 @@ public:
         FlxSound& sound_;
     };
     Time time{*this};
+    // Like writing the leader's `time`, except that the mixer puts this sound on the leader's exact
+    // sample when it takes the step's commands, wherever the leader has got to by then.
+    void follow(const FlxSound& leader);
 
     // The heard gain is volume x FlxG.sound.volume, 0 when muted.
     FlxUnitValue volume = 1;

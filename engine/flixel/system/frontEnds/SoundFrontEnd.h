@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "backend/InputEvent.h"
@@ -66,6 +67,8 @@ public:
     void start();
     // The audio engine, started on first need.
     backend::audio::AudioEngine& engine();
+    // Test hook: sounds loaded from now on go to `engine` (a chosen device); null picks again on need.
+    void useEngine(std::shared_ptr<backend::audio::AudioEngine> engine) { engine_ = std::move(engine); }
 
     // For FlxSound.
     std::unique_ptr<backend::audio::Channel> openChannel(const openfl::media::Sound& sound);
