@@ -237,6 +237,11 @@ public:
     void updateLoop();
     void resyncVocals();
     void stepHit() override;
+    // The check of a step just hit: beyond 20 ms between the instrumental and the clock, resync. It runs
+    // once the frame has moved the clock, so both say where the song is as the frame began.
+    void checkVocalDrift();
+    // The drift check's resyncs so far.
+    int driftResyncs = 0;
     void openSubState(std::shared_ptr<flixel::FlxSubState> sub) override;
     void closeSubState() override;
     void onFocus() override;
@@ -364,6 +369,8 @@ private:
     void coverForNextSong(std::uint32_t color, int sizeFactor, const std::string& sound);
 
     std::vector<std::shared_ptr<Note>> builtNotes_;
+    bool driftCheckDue_ = false;      // a step was hit this frame
+    bool instrumentalHeard_ = false;  // the clock has been put on the instrumental once it was heard
     std::shared_ptr<DialogueBox> dialogueBox_;
     // Held for the screen's life, so the graphics cache keeps them until the song has shown them.
     std::vector<std::shared_ptr<flixel::graphics::FlxGraphic>> preloadedPictures_;

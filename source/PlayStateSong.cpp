@@ -181,17 +181,24 @@ void PlayState::resyncVocals() {
     vocals->pause();
     music()->play();
     Conductor::songPosition = music()->time;
-    vocals->time = Conductor::songPosition;
+    // On the instrumental's very sample in the mixer: it has played on since it was heard.
+    vocals->follow(*music());
     vocals->play();
 }
 
 void PlayState::stepHit() {
     MusicBeatState::stepHit();
+    driftCheckDue_ = true;
+}
+
+void PlayState::checkVocalDrift() {
     // After its natural end the instrumental stands at 0: that is no drift to correct.
     if (endingSong || !music()) return;
     const double heard = music()->time;
-    if (heard > Conductor::songPosition + kDriftMs || heard < Conductor::songPosition - kDriftMs)
+    if (heard > Conductor::songPosition + kDriftMs || heard < Conductor::songPosition - kDriftMs) {
+        ++driftResyncs;
         resyncVocals();
+    }
 }
 
 void PlayState::openSubState(std::shared_ptr<flixel::FlxSubState> sub) {

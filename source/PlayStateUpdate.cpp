@@ -2,6 +2,7 @@
 // per-song beat reactions, the cheat and game-over checks, the notes, then the player's input.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "Boyfriend.h"
 #include "Character.h"
@@ -173,6 +174,14 @@ void PlayState::advanceSongClock() {
         return;
     }
     Conductor::songPosition += FlxG::elapsed * 1000;
+    // The countdown ran on the frames' time, so the clock is ahead of the instrumental by the wait for
+    // the device and the sound server: the first frame that hears it puts the clock on it.
+    const auto& music = FlxG::sound.music;
+    if (!instrumentalHeard_ && music && music->playing() && music->time > 0) {
+        instrumentalHeard_ = true;
+        resyncVocals();
+    }
+    if (std::exchange(driftCheckDue_, false)) checkVocalDrift();
     if (paused) return;
     const int ticks = FlxG::game ? FlxG::game->ticks() : 0;
     songTime += ticks - previousFrameTime;

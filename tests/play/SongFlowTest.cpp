@@ -142,7 +142,7 @@ TEST_F(SongFlowTest, VocalsDriftingMoreThan20MsAreBroughtBackToTheInstrumental) 
     for (const auto& c : cases) {
         Conductor::songPosition = 1000;
         music.timeOverride = c.heard;
-        screen->stepHit();
+        screen->checkVocalDrift();
         EXPECT_DOUBLE_EQ(Conductor::songPosition, c.resync ? c.heard : 1000) << c.heard;
     }
     music.timeOverride.reset();
