@@ -24,7 +24,6 @@
 #include "backend/audio/AudioEngine.h"
 #include "backend/audio/AudioFormat.h"
 #include "backend/audio/NullAudioDevice.h"
-#include "backend/audio/PulseAudioDevice.h"
 #include "flixel/FlxG.h"
 #include "flixel/sound/FlxSound.h"
 #include "headless/HeadlessHost.h"
@@ -112,13 +111,8 @@ int main(int argc, char** argv) {
     std::printf("heard_clock: \"test\" played whole, presses on the heard notes; song clock against the heard "
                 "instrumental from the first note to the last\n");
     if (pulse) {
-        auto device = backend::audio::PulseAudioDevice::open();
-        if (!device) {
-            std::fprintf(stderr, "no sound server answers\n");
-            return 1;
-        }
-        playOnce("sound server, 120 fps, real time",
-                 backend::audio::AudioEngine::onDevice(std::move(device)), [](long) { return 1.0 / 120; }, true);
+        playOnce("sound server or card, 120 fps, real time", backend::audio::AudioEngine::withSoundCard(),
+                 [](long) { return 1.0 / 120; }, true);
         return 0;
     }
     for (const int fps : {60, 120, 144}) {

@@ -4,7 +4,9 @@
 
 #include "backend/audio/AudioFormat.h"
 #include "backend/audio/NullAudioDevice.h"
+#ifdef CORVANTA_SOUND_SERVER
 #include "backend/audio/PulseAudioDevice.h"
+#endif
 #include "backend/audio/SdlAudioDevice.h"
 #include "haxe/Log.h"
 
@@ -15,8 +17,11 @@ std::shared_ptr<AudioEngine> AudioEngine::headless() {
 }
 
 std::shared_ptr<AudioEngine> AudioEngine::withSoundCard() {
+    std::unique_ptr<AudioDevice> device;
+#ifdef CORVANTA_SOUND_SERVER
     // The sound server first: it tells its own latency, which SDL keeps to itself.
-    std::unique_ptr<AudioDevice> device = PulseAudioDevice::open();
+    device = PulseAudioDevice::open();
+#endif
     if (!device) device = SdlAudioDevice::open();
     if (!device) device = std::make_unique<NullAudioDevice>(kPreferredRate);
     return onDevice(std::move(device));

@@ -88,6 +88,7 @@ bool PulseAudioDevice::connectStream() {
     if (!stream_) return false;
     pa_stream_set_state_callback(stream_, &PulseAudioDevice::onStreamState, this);
     pa_stream_set_write_callback(stream_, &PulseAudioDevice::onWritable, this);
+    pa_stream_set_underflow_callback(stream_, &PulseAudioDevice::onUnderflow, this);
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<std::uint32_t>(-1);
     attributes.tlength = kTargetFrames * kFrameBytes;
@@ -117,6 +118,10 @@ void PulseAudioDevice::onStreamState(pa_stream* stream, void* self) {
 
 void PulseAudioDevice::onWritable(pa_stream*, std::size_t bytes, void* self) {
     static_cast<PulseAudioDevice*>(self)->write(bytes);
+}
+
+void PulseAudioDevice::onUnderflow(pa_stream*, void* self) {
+    static_cast<PulseAudioDevice*>(self)->underruns_.fetch_add(1, std::memory_order_relaxed);
 }
 
 // What the server still holds ahead of the listener: its queue and the sink's latency. Before its first

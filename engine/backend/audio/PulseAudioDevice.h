@@ -30,6 +30,8 @@ public:
 
     // The server's latency as last read by the mixing thread: frames still held ahead of the listener.
     double heldFrames() const { return held_.load(std::memory_order_relaxed); }
+    // Times the server ran dry (the mixing thread was late); what was heard stood still meanwhile.
+    int underruns() const { return underruns_.load(std::memory_order_relaxed); }
 
 private:
     PulseAudioDevice() = default;
@@ -39,6 +41,7 @@ private:
     static void onContextState(pa_context* context, void* self);
     static void onStreamState(pa_stream* stream, void* self);
     static void onWritable(pa_stream* stream, std::size_t bytes, void* self);
+    static void onUnderflow(pa_stream* stream, void* self);
     void write(std::size_t bytes);
     double serverHeldFrames(std::size_t askedFrames);
 
@@ -49,6 +52,7 @@ private:
     std::optional<OutputClock> clock_;
     std::atomic<double> held_{0};
     std::atomic<bool> lost_{false};
+    std::atomic<int> underruns_{0};
 };
 
 }  // namespace backend::audio
