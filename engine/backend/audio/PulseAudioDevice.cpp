@@ -12,8 +12,10 @@ namespace backend::audio {
 namespace {
 
 constexpr std::size_t kFrameBytes = sizeof(float) * kChannels;
-// The server is asked to keep two blocks queued: about 21 ms at 48 kHz, in 512-frame requests.
-constexpr std::uint32_t kTargetFrames = 2 * kMaxBlockFrames;
+// The server is asked to keep four blocks queued (about 43 ms at 48 kHz), refilled 512 frames at a time:
+// room for a mixing thread woken late on a busy machine. What it holds counts as not yet heard, so the
+// judge is not moved by it.
+constexpr std::uint32_t kTargetFrames = 4 * kMaxBlockFrames;
 
 const pa_sample_spec kSpec = {PA_SAMPLE_FLOAT32NE, kPreferredRate, kChannels};
 
