@@ -256,6 +256,8 @@ void FlxGame::switchNow() {
     if (state_) state_->destroy();
     state_ = std::move(next);
     state_->create();
+    // After the new screen has taken what it shows, so a picture both screens use is not decoded again.
+    FlxG::bitmap.dropUnused();
 }
 
 void FlxGame::buildDrawLists() {

@@ -5,18 +5,23 @@
 
 namespace flixel::system::frontEnds {
 
-std::shared_ptr<graphics::FlxGraphic> BitmapFrontEnd::add(const std::string& imageId) {
-    listenForAssetChanges();
-    if (auto cached = get(imageId)) return cached;
-    ++decodeCount_;
+namespace {
+std::shared_ptr<openfl::display::BitmapData> decodeImage(const std::string& imageId) {
     const auto bytes = openfl::utils::Assets::getBytes(imageId);  // a missing asset logs its own line
     if (!bytes) return nullptr;
     std::string reason;
     auto bitmap = openfl::display::BitmapData::fromPngBytes(*bytes, &reason);
-    if (!bitmap) {
-        TRACE("image " + haxe::Log::sanitize(imageId) + ": " + reason);
-        return nullptr;
-    }
+    if (!bitmap) TRACE("image " + haxe::Log::sanitize(imageId) + ": " + reason);
+    return bitmap;
+}
+}  // namespace
+
+std::shared_ptr<graphics::FlxGraphic> BitmapFrontEnd::add(const std::string& imageId) {
+    listenForAssetChanges();
+    if (auto cached = get(imageId)) return cached;
+    ++decodeCount_;
+    auto bitmap = decodeImage(imageId);
+    if (!bitmap) return nullptr;
     auto graphic = graphics::FlxGraphic::fromBitmapData(std::move(bitmap), imageId);
     graphics_[imageId] = graphic;
     return graphic;
@@ -62,6 +67,35 @@ void BitmapFrontEnd::clearCache() {
             it = graphics_.erase(it);
     }
     frames_.clear();
+}
+
+namespace {
+// The cache's own reference is the only one left.
+template <class T>
+bool onlyCached(const std::shared_ptr<T>& held) {
+    return held.use_count() == 1;
+}
+bool droppedWhenUnused(const graphics::FlxGraphic& graphic) {
+    return !graphic.persist && graphic.destroyOnNoUse;
+}
+}  // namespace
+
+void BitmapFrontEnd::dropUnused() {
+    // Collections first: a cached collection holds its graphic, so only then do the graphics' counts
+    // say whether anything else still draws from them.
+    for (auto it = frames_.begin(); it != frames_.end();) {
+        const graphics::FlxGraphic* parent = it->second ? it->second->parent.get() : nullptr;
+        if (onlyCached(it->second) && (!parent || droppedWhenUnused(*parent)))
+            it = frames_.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = graphics_.begin(); it != graphics_.end();) {
+        if (!it->second || (onlyCached(it->second) && droppedWhenUnused(*it->second)))
+            it = graphics_.erase(it);  // the last reference: pixels and texture go with it
+        else
+            ++it;
+    }
 }
 
 }  // namespace flixel::system::frontEnds

@@ -32,6 +32,10 @@ public:
     // Drops every cached graphic (but persistent ones) and every frame collection; objects holding
     // a graphic keep it.
     void clearCache();
+    // What a switch does once the old screen is gone and the new one is built: every graphic that is
+    // not persistent, may be dropped when unused and that nothing but this cache holds is destroyed
+    // (pixels and texture), with the frame collections nobody holds.
+    void dropUnused();
 
 private:
     void listenForAssetChanges();
