@@ -74,6 +74,8 @@ void ApplicationMain::main() {
 
 void ApplicationMain::create(const haxe::Dynamic& config) {
     auto application = prepare(config);
+    // The virtual clock is for the tests' hosts; a headless game run by hand keeps real time.
+    application->loop().paceToRealClock();
     lime::app::Application::installSignalHandlers();
     lime::system::System::exit(application->exec());
 }

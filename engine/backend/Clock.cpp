@@ -13,10 +13,10 @@ std::int64_t monotonicNanos() {
 }
 }  // namespace
 
-MonotonicClock::MonotonicClock() : startNanos_(monotonicNanos()) {}
+MonotonicClock::MonotonicClock(double startAt) : startNanos_(monotonicNanos()), startAt_(startAt) {}
 
 double MonotonicClock::now() const {
-    return static_cast<double>(monotonicNanos() - startNanos_) * 1e-9;
+    return startAt_ + static_cast<double>(monotonicNanos() - startNanos_) * 1e-9;
 }
 
 void MonotonicClock::waitUntil(double time) {

@@ -17,13 +17,15 @@ public:
 
 class MonotonicClock : public Clock {
 public:
-    MonotonicClock();
+    // Reads `startAt` now and follows the monotonic clock from there.
+    explicit MonotonicClock(double startAt = 0);
     double now() const override;
     void waitUntil(double time) override;
     bool isVirtual() const override { return false; }
 
 private:
     std::int64_t startNanos_;
+    double startAt_;
 };
 
 // Time moves only when told to; waiting jumps straight to the time waited for.

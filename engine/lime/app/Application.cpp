@@ -22,7 +22,7 @@ extern "C" void requestStop(int) {
 }  // namespace
 
 Application::Application(std::unique_ptr<backend::VideoDevice> video, std::unique_ptr<backend::Clock> clock)
-    : video_(std::move(video)), clock_(std::move(clock)) {
+    : video_(std::move(video)), clock_(std::move(clock)), headless_(clock_->isVirtual()) {
     stage_ = std::make_shared<openfl::display::Stage>(video_->windowWidth(), video_->windowHeight());
     stage_->fullscreen = video_->fullscreen();
     currentApplication = this;
@@ -60,6 +60,10 @@ std::unique_ptr<Application> Application::open(const backend::WindowSettings& se
     // The window's own rate paces the loop until the game sets the stage's.
     if (settings.frameRate) application->stage()->frameRate = *settings.frameRate;
     return application;
+}
+
+void Application::paceToRealClock() {
+    if (clock_->isVirtual()) clock_ = std::make_unique<backend::MonotonicClock>(clock_->now());
 }
 
 int Application::exec() {

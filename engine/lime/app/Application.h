@@ -34,7 +34,11 @@ public:
     backend::VideoDevice& video() { return *video_; }
     backend::Clock& clock() { return *clock_; }
     const std::shared_ptr<openfl::display::Stage>& stage() const { return stage_; }
-    bool headless() const { return clock_->isVirtual(); }
+    // No window and a null sound device (chosen at start, whatever the clock).
+    bool headless() const { return headless_; }
+    // A headless run started from the command line: from here on time is the real clock's, going on
+    // from where the virtual one stood, so the loop sleeps between frames like a window does.
+    void paceToRealClock();
 
     // Runs frames, paced to the stage's frame rate, until the window closes, quit() is called or
     // SIGINT/SIGTERM arrives; then runs the exit handlers and returns the exit code.
@@ -68,6 +72,7 @@ private:
     std::shared_ptr<openfl::display::Stage> stage_;
     std::vector<backend::InputEvent> pendingInput_;
     std::vector<std::pair<std::string, std::function<void(int)>>> exitHandlers_;
+    bool headless_ = false;
     bool running_ = true;
     bool exited_ = false;
     int exitCode_ = 0;
