@@ -97,10 +97,15 @@ GLuint linkProgram(const std::string& vertex, const std::string& fragment, std::
     return program;
 }
 
-// The pixels of one tile, premultiplied by alpha as the blend functions expect.
+// The pixels of one tile, premultiplied by alpha as the blend functions expect; clear without pixels
+// (a picture whose file went away before it could be decoded again).
 void premultiplyTile(const std::uint8_t* pixels, int pictureWidth, const TextureTile& tile,
                      std::vector<std::uint8_t>& out) {
     out.resize(static_cast<std::size_t>(tile.width) * tile.height * 4);
+    if (!pixels) {
+        std::fill(out.begin(), out.end(), std::uint8_t{0});
+        return;
+    }
     std::uint8_t* to = out.data();
     for (int row = 0; row < tile.height; ++row) {
         const std::uint8_t* from =
@@ -466,8 +471,9 @@ GpuTexture& GlRenderer::uploaded(TextureSource& source) {
         for (GpuTexture::Tile& tile : gpu->tiles) glGenTextures(1, &tile.id);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::uint8_t* pixels = source.texturePixels();
     for (std::size_t i = 0; i < layout.size(); ++i) {
-        premultiplyTile(source.texturePixels(), width, layout[i], s.uploadBuffer);
+        premultiplyTile(pixels, width, layout[i], s.uploadBuffer);
         glBindTexture(GL_TEXTURE_2D, gpu->tiles[i].id);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layout[i].width, layout[i].height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, s.uploadBuffer.data());
@@ -478,6 +484,7 @@ GpuTexture& GlRenderer::uploaded(TextureSource& source) {
     gpu->layout = std::move(layout);
     gpu->version = source.textureVersion();
     gpu->maxSize = s.maxTextureSize;
+    source.textureUploaded();
     return *gpu;
 }
 
@@ -495,7 +502,7 @@ GLuint GlRenderer::tileTexture(TextureSource& source, int tile, bool smooth) {
 
 bool GlRenderer::needsTiles(const DrawList& list) const {
     for (const Batch& batch : list.batches)
-        if (batch.texture && batch.texture->texturePixels() &&
+        if (batch.texture && batch.texture->hasTexturePixels() &&
             oversize(*batch.texture, state_->maxTextureSize))
             return true;
     return false;
@@ -509,7 +516,7 @@ DrawList GlRenderer::cutIntoTiles(const DrawList& list, std::vector<int>& tileOf
         Batch part = batch;
         part.firstQuad = static_cast<std::uint32_t>(pieces.quadCount());
         part.quadCount = 0;
-        if (!batch.texture || !batch.texture->texturePixels() ||
+        if (!batch.texture || !batch.texture->hasTexturePixels() ||
             !oversize(*batch.texture, state_->maxTextureSize)) {
             pieces.vertices.insert(pieces.vertices.end(), first, first + batch.quadCount * 4);
             part.quadCount = batch.quadCount;
@@ -602,7 +609,7 @@ void GlRenderer::drawBatches(const DrawList& list, const float (&projection)[16]
         applyBlend(batch.blend);
 
         GLuint texture = overrideTexture ? overrideTexture : s.white;
-        if (!overrideTexture && batch.texture && batch.texture->texturePixels())
+        if (!overrideTexture && batch.texture && batch.texture->hasTexturePixels())
             texture = tileTexture(*batch.texture, tileOfBatch ? tileOfBatch[b] : 0, batch.smooth);
         glBindTexture(GL_TEXTURE_2D, texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,

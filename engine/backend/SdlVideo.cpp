@@ -84,7 +84,12 @@ public:
     }
     Renderer* renderer() override { return renderer_.get(); }
     void present() override {
-        if (offscreen_) return;
+        if (offscreen_) {
+            // Nothing ever swaps an offscreen context, so the driver would queue frame after frame
+            // (and their memory) without end: each frame is finished here instead.
+            glFinish();
+            return;
+        }
         // With high DPI allowed the drawable may have more pixels than the window has points.
         int drawableWidth = 0, drawableHeight = 0;
         SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);

@@ -13,8 +13,12 @@ public:
     virtual ~TextureSource() = default;
     virtual int textureWidth() const = 0;
     virtual int textureHeight() const = 0;
-    // Straight RGBA rows from the top; null for a solid block (drawn with a white texel).
+    // False for a solid block (drawn with a white texel) and an empty picture.
+    virtual bool hasTexturePixels() const = 0;
+    // Straight RGBA rows from the top, read only to upload; null when there are none.
     virtual const std::uint8_t* texturePixels() const = 0;
+    // The upload is done: a source able to make its pixels again may let them go.
+    virtual void textureUploaded() {}
     // Changes whenever the pixels change, so the texture is uploaded again.
     virtual std::uint64_t textureVersion() const = 0;
 

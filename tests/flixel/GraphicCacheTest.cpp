@@ -98,3 +98,21 @@ TEST_F(GraphicCache, PersistentAndKeptPicturesSurviveSwitchesUnused) {
     switchTo(std::make_shared<Empty>());
     for (const Case& c : cases) EXPECT_EQ(FlxG::bitmap.checkCache(c.key), c.survives) << c.key;
 }
+
+TEST(GraphicPixels, APictureOnTheGpuKeepsNoCopyUntilItsPixelsAreRead) {
+    atlasfixture::AtlasLibrary library;
+    headless::HeadlessHost host([] { return std::make_shared<Showing>(false); }, {.wantGL = true});
+    if (!host.hasGL()) GTEST_SKIP() << "no offscreen GL here";
+    const auto graphic = std::static_pointer_cast<Showing>(FlxG::state())->sprite->graphic();
+    ASSERT_TRUE(graphic->holdsPixels()) << "decoded, not drawn yet";
+    host.frames(1);
+    EXPECT_FALSE(graphic->holdsPixels()) << "drawn: the texture is the one copy";
+
+    // Read, the pixels come back as decoded and stay.
+    EXPECT_EQ(graphic->bitmap()->getPixel32(20, 4), 0xFF00FF00u);
+    host.frames(1);
+    EXPECT_TRUE(graphic->holdsPixels());
+    const auto frame = host.capture();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->getPixel32(4, 4), 0xFFFF0000u) << "still drawn from its texture";
+}

@@ -15,7 +15,33 @@ std::uint64_t nextSerial() {
 FlxGraphic::FlxGraphic() : serial_(nextSerial()) {}
 
 const std::uint8_t* FlxGraphic::texturePixels() const {
+    if (!hasTexturePixels()) return nullptr;
+    decodeAgainIfLetGo();
     return bitmap_ && !bitmap_->pixels().empty() ? bitmap_->pixels().data() : nullptr;
+}
+
+const std::shared_ptr<openfl::display::BitmapData>& FlxGraphic::bitmap() const {
+    decodeAgainIfLetGo();
+    pixelsRead_ = true;
+    return bitmap_;
+}
+
+void FlxGraphic::decodeAgainIfLetGo() const {
+    if (bitmap_ || !decoder_ || !hasTexturePixels()) return;
+    auto decoded = decoder_();
+    // The same picture or none: a texture never changes size under its frames.
+    if (!decoded || decoded->width() != width_ || decoded->height() != height_) return;
+    bitmap_ = std::move(decoded);
+    decodedVersion_ = bitmap_->version();
+}
+
+void FlxGraphic::decodesAgainWith(Decoder decoder) {
+    decoder_ = std::move(decoder);
+    if (bitmap_) decodedVersion_ = bitmap_->version();
+}
+
+void FlxGraphic::textureUploaded() {
+    if (decoder_ && !pixelsRead_ && bitmap_ && bitmap_->version() == decodedVersion_) bitmap_ = nullptr;
 }
 
 std::shared_ptr<FlxGraphic> FlxGraphic::fromBitmapData(std::shared_ptr<openfl::display::BitmapData> bitmap,

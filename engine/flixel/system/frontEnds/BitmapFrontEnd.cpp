@@ -23,6 +23,7 @@ std::shared_ptr<graphics::FlxGraphic> BitmapFrontEnd::add(const std::string& ima
     auto bitmap = decodeImage(imageId);
     if (!bitmap) return nullptr;
     auto graphic = graphics::FlxGraphic::fromBitmapData(std::move(bitmap), imageId);
+    graphic->decodesAgainWith([imageId] { return decodeImage(imageId); });
     graphics_[imageId] = graphic;
     return graphic;
 }
