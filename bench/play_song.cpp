@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../tests/play/ScriptedPlayer.h"
+#include "GameFolder.h"
 #include "Conductor.h"
 #include "GameStatics.h"
 #include "ManifestResources.h"
@@ -78,20 +79,6 @@ private:
     }
 };
 
-void registerGameFolder() {
-    const std::filesystem::path game = CORVANTA_GAME_DIR;
-    for (const char* name : ManifestResources::kLibraries) {
-        auto manifest =
-            lime::utils::AssetManifest::fromFile(game / "manifest" / (std::string(name) + ".json"));
-        if (!manifest) {
-            std::fprintf(stderr, "no manifest %s in %s\n", name, game.c_str());
-            std::exit(1);
-        }
-        lime::utils::Assets::registerLibrary(name, lime::utils::AssetLibrary::fromManifest(manifest));
-    }
-    openfl::text::Font::registerFont("VCR OSD Mono", "assets/fonts/vcr.ttf");
-    openfl::text::Font::registerFont("Nokia Cellphone FC Small", "assets/fonts/nokiafc22.ttf");
-}
 
 double percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());

@@ -22,15 +22,6 @@ namespace {
 
 constexpr std::size_t kSignatureBytes = 8;
 
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 std::uint32_t bigEndianAt(const std::uint8_t* bytes) {
     return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
 }
@@ -40,7 +31,7 @@ void fixChunkChecksums(std::uint8_t* data, std::size_t size) {
     for (std::size_t at = kSignatureBytes; at + 12 <= size;) {
         const std::uint32_t length = bigEndianAt(data + at);
         if (length > size - at - 12) return;
-        const std::uint32_t crc = crc32(data + at + 4, std::size_t(length) + 4);
+        const std::uint32_t crc = testsupport::pngChunkCrc(data + at + 4, std::size_t(length) + 4);
         for (int i = 0; i < 4; ++i) data[at + 8 + length + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
         at += std::size_t(length) + 12;
     }

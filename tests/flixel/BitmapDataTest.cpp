@@ -6,19 +6,11 @@
 #include <cstdlib>
 
 #include "openfl/display/BitmapData.h"
+#include "support/PngWriter.h"
 
 using openfl::display::BitmapData;
 
 namespace {
-
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
 
 void putBigEndian(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
@@ -29,7 +21,7 @@ std::vector<std::uint8_t> pngClaiming(std::uint32_t width, std::uint32_t height)
     auto bytes = BitmapData(2, 2, 0xFFFF0000).encodePng();
     putBigEndian(bytes, 16, width);
     putBigEndian(bytes, 20, height);
-    putBigEndian(bytes, 29, crc32(bytes.data() + 12, 17));
+    putBigEndian(bytes, 29, testsupport::pngChunkCrc(bytes.data() + 12, 17));
     return bytes;
 }
 

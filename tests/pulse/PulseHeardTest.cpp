@@ -171,8 +171,8 @@ private:
     }
 
     bool connectStream() {
-        const pa_sample_spec spec = {PA_SAMPLE_FLOAT32NE, kRate, 2};
-        stream_ = pa_stream_new(context_, "monitor", &spec, nullptr);
+        const pa_sample_spec format = {PA_SAMPLE_FLOAT32NE, kRate, 2};
+        stream_ = pa_stream_new(context_, "monitor", &format, nullptr);
         pa_stream_set_state_callback(stream_, &MonitorRecorder::streamSignal, this);
         pa_stream_set_read_callback(stream_, &MonitorRecorder::onReadable, this);
         pa_buffer_attr attributes{};

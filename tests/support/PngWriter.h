@@ -3,12 +3,23 @@
 
 #include <png.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
 namespace testsupport {
+
+// The checksum a PNG chunk ends with (CRC-32 over its type and data).
+inline std::uint32_t pngChunkCrc(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
 
 struct PngPicture {
     int width = 1;

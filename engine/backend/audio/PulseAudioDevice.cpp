@@ -17,7 +17,7 @@ constexpr std::size_t kFrameBytes = sizeof(float) * kChannels;
 // judge is not moved by it.
 constexpr std::uint32_t kTargetFrames = 4 * kMaxBlockFrames;
 
-const pa_sample_spec kSpec = {PA_SAMPLE_FLOAT32NE, kPreferredRate, kChannels};
+const pa_sample_spec kFormat = {PA_SAMPLE_FLOAT32NE, kPreferredRate, kChannels};
 
 bool contextSettled(pa_context* context) {
     const pa_context_state_t state = pa_context_get_state(context);
@@ -86,7 +86,7 @@ void PulseAudioDevice::start(Mixer& mixer) {
 
 // With the loop locked.
 bool PulseAudioDevice::connectStream() {
-    stream_ = pa_stream_new(context_, "Corvanta", &kSpec, nullptr);
+    stream_ = pa_stream_new(context_, "Corvanta", &kFormat, nullptr);
     if (!stream_) return false;
     pa_stream_set_state_callback(stream_, &PulseAudioDevice::onStreamState, this);
     pa_stream_set_write_callback(stream_, &PulseAudioDevice::onWritable, this);
