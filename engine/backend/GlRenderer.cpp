@@ -13,6 +13,11 @@
 
 namespace backend {
 
+// Lives as long as the GL context; what the pictures' textures hold is counted here.
+struct GlContext {
+    std::int64_t pictureBytes = 0;
+};
+
 // A TextureSource's GPU copy: one texture, or a grid of them for a picture over the size limit.
 // Deleted only while its context lives.
 class GpuTexture {
@@ -21,31 +26,42 @@ public:
         GLuint id = 0;
         int smooth = -1;
     };
-    explicit GpuTexture(std::weak_ptr<int> context) : context(std::move(context)) {}
+    explicit GpuTexture(std::weak_ptr<GlContext> context) : context(std::move(context)) {}
     ~GpuTexture() { release(); }
     void release() {
-        if (context.lock())
+        if (const auto live = context.lock()) {
             for (const Tile& tile : tiles) glDeleteTextures(1, &tile.id);
+            live->pictureBytes -= bytes;
+        }
         tiles.clear();
+        bytes = 0;
+    }
+    // The tiles now hold the layout's pixels.
+    void countLayout() {
+        std::int64_t now = 0;
+        for (const TextureTile& tile : layout) now += std::int64_t{tile.width} * tile.height * 4;
+        if (const auto live = context.lock()) live->pictureBytes += now - bytes;
+        bytes = now;
     }
     std::vector<TextureTile> layout;
     std::vector<Tile> tiles;
     std::uint64_t version = 0;
     int maxSize = 0;  // the limit the layout was cut for
-    std::weak_ptr<int> context;
+    std::int64_t bytes = 0;
+    std::weak_ptr<GlContext> context;
 };
 
 // A linked shader program of an effect.
 class GpuProgram {
 public:
-    GpuProgram(GLuint id, std::weak_ptr<int> context) : id(id), context(std::move(context)) {}
+    GpuProgram(GLuint id, std::weak_ptr<GlContext> context) : id(id), context(std::move(context)) {}
     ~GpuProgram() {
         if (context.lock()) glDeleteProgram(id);
     }
     GLuint id;
     GLint projection = -1;
     GLint bitmap = -1;
-    std::weak_ptr<int> context;
+    std::weak_ptr<GlContext> context;
 };
 
 namespace {
@@ -192,7 +208,7 @@ private:
 }  // namespace
 
 struct GlRenderer::State {
-    std::shared_ptr<int> context = std::make_shared<int>(0);
+    std::shared_ptr<GlContext> context = std::make_shared<GlContext>();
     std::unique_ptr<GpuProgram> defaultProgram;
     GLuint vao = 0, vbo = 0, ebo = 0;
     std::size_t indexQuads = 0;
@@ -449,6 +465,18 @@ GpuProgram* GlRenderer::programOf(const std::shared_ptr<ShaderSource>& shader) {
     return shader->program.get();
 }
 
+std::int64_t GlRenderer::textureBytes() const {
+    const State& s = *state_;
+    const std::int64_t target = std::int64_t{s.width} * s.height * 4;
+    const std::int64_t effect = std::int64_t{s.effectWidth} * s.effectHeight * 4;
+    const std::int64_t sampled = s.sampledColour ? target * s.samples : 0;
+    return s.context->pictureBytes + target + effect + sampled;
+}
+
+std::size_t GlRenderer::uploadBufferBytes() const {
+    return state_->uploadBuffer.capacity();
+}
+
 int GlRenderer::maxTextureSize() const {
     return state_->maxTextureSize;
 }
@@ -473,15 +501,26 @@ GpuTexture& GlRenderer::uploaded(TextureSource& source) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const std::uint8_t* pixels = source.texturePixels();
     for (std::size_t i = 0; i < layout.size(); ++i) {
-        premultiplyTile(pixels, width, layout[i], s.uploadBuffer);
+        const TextureTile& tile = layout[i];
         glBindTexture(GL_TEXTURE_2D, gpu->tiles[i].id);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layout[i].width, layout[i].height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, s.uploadBuffer.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tile.width, tile.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        // Sent in bands of rows, so what is kept for premultiplying stays small whatever the picture.
+        const int bandRows = std::max(1, static_cast<int>(kUploadBandBytes / (std::size_t{4} * tile.width)));
+        for (int row = 0; row < tile.height; row += bandRows) {
+            TextureTile band = tile;
+            band.y += row;
+            band.height = std::min(bandRows, tile.height - row);
+            premultiplyTile(pixels, width, band, s.uploadBuffer);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            s.uploadBuffer.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         gpu->tiles[i].smooth = -1;
     }
     gpu->layout = std::move(layout);
+    gpu->countLayout();
     gpu->version = source.textureVersion();
     gpu->maxSize = s.maxTextureSize;
     source.textureUploaded();

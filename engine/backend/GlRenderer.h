@@ -2,6 +2,7 @@
 // framebuffer object that is shown in the window and can be read back.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     void endFrame() override;
     FramePixels readFrame() override;
     int drawCalls() const override { return lastDrawCalls_; }
+    std::int64_t textureBytes() const override;
 
     // Copies the finished frame to the window's framebuffer (before the swap), scaled to its size.
     void blitToWindow(int drawableWidth, int drawableHeight);
@@ -33,6 +35,11 @@ public:
     int samples() const;
     // The RGB colour the window is cleared to around the game's picture.
     void setBackground(std::uint32_t rgb);
+
+    // Pictures are premultiplied and sent in bands of rows of at most this many bytes.
+    static constexpr std::size_t kUploadBandBytes = std::size_t{4} << 20;
+    // What the renderer keeps for that (at most one band).
+    std::size_t uploadBufferBytes() const;
 
     // The largest texture side; larger pictures are drawn from tiles of at most this size.
     int maxTextureSize() const;

@@ -44,6 +44,8 @@ public:
     virtual FramePixels readFrame() = 0;
     // Draw calls issued in the last frame.
     virtual int drawCalls() const = 0;
+    // Bytes held by the textures alive on the GPU: every picture uploaded and the frame's own targets.
+    virtual std::int64_t textureBytes() const = 0;
 };
 
 }  // namespace backend

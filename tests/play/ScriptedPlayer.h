@@ -56,9 +56,10 @@ public:
                          [](const auto& a, const auto& b) { return a.time < b.time; });
     }
 
-    // Runs frames until `done` answers true or the script and `afterLast` ms more have passed.
-    void play(const std::function<bool()>& done, double afterLast = 0) {
-        const double frame = 1000.0 / 120;
+    // Runs frames until `done` answers true or the script and `afterLast` ms more have passed; between
+    // presses a frame is at most `longestFrameMs` (the engine runs its fixed steps inside it).
+    void play(const std::function<bool()>& done, double afterLast = 0, double longestFrameMs = 1000.0 / 120) {
+        const double frame = longestFrameMs;
         const double end = (events_.empty() ? 0 : events_.back().time) + afterLast;
         while (!done() && (next_ < events_.size() || Conductor::songPosition < end)) {
             const double position = Conductor::songPosition;

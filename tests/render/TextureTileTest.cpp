@@ -183,3 +183,42 @@ TEST_F(TiledTexture, PixelsEitherSideOfATileEdgeComeFromTheirOwnSourceColumns) {
     for (int row : {0, 13, 14, 32})
         EXPECT_TRUE(testrender::near(pixelAt(*frame, 182, row), patternAt(2, row) & 0xFFFFFF, 2)) << row;
 }
+
+TEST_F(TiledTexture, ALargePictureIsSentInBandsAndTheRendererKeepsOneBand) {
+    const int width = 1280, height = 900;  // 4.4 MiB: more than one band
+    startGame(0xFF000000, width, height);
+    auto bitmap = std::make_shared<openfl::display::BitmapData>(width, height);
+    const auto colourAt = [](int x, int y) {
+        return 0xFF000000u | static_cast<std::uint32_t>(x & 0xFF) << 16 |
+               static_cast<std::uint32_t>(y & 0xFF) << 8 | static_cast<std::uint32_t>(y >> 8 | x >> 8 << 4);
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) bitmap->setPixel32(x, y, colourAt(x, y));
+    auto sprite = std::make_shared<flixel::FlxSprite>(0, 0);
+    sprite->loadGraphic(flixel::graphics::FlxGraphic::fromBitmapData(bitmap));
+    flixel::FlxG::state()->add(sprite);
+    const auto frame = drawFrame();
+    ASSERT_TRUE(frame);
+    const int bandRows = static_cast<int>(backend::GlRenderer::kUploadBandBytes / (4 * width));
+    ASSERT_LT(bandRows, height);
+    for (int row : {0, bandRows - 1, bandRows, height - 1})
+        for (int column : {0, 255, 256, width - 1})
+            EXPECT_TRUE(testrender::near(pixelAt(*frame, column, row), colourAt(column, row) & 0xFFFFFF, 0))
+                << column << "," << row;
+    EXPECT_LE(renderer().uploadBufferBytes(), backend::GlRenderer::kUploadBandBytes);
+}
+
+TEST_F(TiledTexture, TheTextureBytesAliveCountEachPictureUntilItsGraphicGoes) {
+    startGame(0xFF000000, 200, 200);
+    drawFrame();
+    const std::int64_t before = renderer().textureBytes();
+    auto sprite = std::make_shared<flixel::FlxSprite>(0, 0);
+    sprite->loadGraphic(patternGraphic(40, 30));
+    flixel::FlxG::state()->add(sprite);
+    drawFrame();
+    EXPECT_EQ(renderer().textureBytes() - before, 40 * 30 * 4);
+    flixel::FlxG::state()->remove(sprite);
+    sprite = nullptr;
+    drawFrame();
+    EXPECT_EQ(renderer().textureBytes(), before);
+}

@@ -69,6 +69,11 @@ std::shared_ptr<const backend::audio::PcmBuffer> Sound::decoded() const {
     return decoded_;
 }
 
+std::size_t Sound::decodedBytes() const {
+    const std::lock_guard<std::mutex> hold(decodedLock_);
+    return decoded_ ? decoded_->samples.size() * sizeof(float) : 0;
+}
+
 std::unique_ptr<backend::audio::VorbisDecoder> Sound::openDecoder() const {
     return backend::audio::VorbisDecoder::open(bytes_);
 }

@@ -37,6 +37,8 @@ public:
     // The whole sound decoded: done at the first call and kept with the sound (short sounds are small,
     // and decoding again at every play cost song play a frame's worth on each miss).
     std::shared_ptr<const backend::audio::PcmBuffer> decoded() const;
+    // Bytes of the decoded samples kept with it (0 until decoded()).
+    std::size_t decodedBytes() const;
     // A decoder of its own for a player that streams it.
     std::unique_ptr<backend::audio::VorbisDecoder> openDecoder() const;
 

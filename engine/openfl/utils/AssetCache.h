@@ -1,6 +1,7 @@
 // Loaded assets kept by id so that a sound or an image asked for twice is read once.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,13 @@ public:
     void setBitmapData(const std::string& id, std::shared_ptr<openfl::display::BitmapData> bitmap) {
         if (bitmap) bitmaps_[id] = std::move(bitmap);
     }
+
+    // What the cached sounds hold: their encoded bytes, and the samples of those kept decoded.
+    struct SoundBytes {
+        std::size_t encoded = 0;
+        std::size_t decoded = 0;
+    };
+    SoundBytes soundBytes() const;
 
     void clear() {
         sounds_.clear();
