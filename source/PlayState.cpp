@@ -205,11 +205,18 @@ void PlayState::preloadForTheSong() {
     std::vector<std::string> pictures = {"planeVashe", "sky", ratingPicture("sick"), ratingPicture("good"),
                                          ratingPicture("bad"), ratingPicture("shit")};
     for (int digit = 0; digit <= 9; ++digit) pictures.push_back(ratingPicture("num" + std::to_string(digit)));
+    for (const auto& picture : countdownPictures()) pictures.push_back(picture);
+    // On the GPU too: an upload at the first frame that shows them costs that frame as much as a decode.
     for (const auto& picture : pictures)
-        if (auto graphic = FlxG::bitmap.add(Paths::image(picture))) preloadedPictures_.push_back(graphic);
+        if (auto graphic = FlxG::bitmap.add(Paths::image(picture))) {
+            FlxG::bitmap.upload(*graphic);
+            preloadedPictures_.push_back(graphic);
+        }
 
-    for (int miss = 1; miss <= 3; ++miss) {
-        auto sound = openfl::utils::Assets::getSound(Paths::sound("missnote" + std::to_string(miss)));
+    std::vector<std::string> sounds = countdownSounds();
+    for (int miss = 1; miss <= 3; ++miss) sounds.push_back("missnote" + std::to_string(miss));
+    for (const auto& key : sounds) {
+        auto sound = openfl::utils::Assets::getSound(Paths::sound(key));
         if (!sound) continue;
         if (sound->playsFromMemory()) sound->decoded();
         preloadedSounds_.push_back(std::move(sound));

@@ -203,6 +203,9 @@ public:
                   const std::shared_ptr<Note>& note);
     // Every note song play has built, owned for the screen's whole life (a note's prevNote points here).
     const std::vector<std::shared_ptr<Note>>& builtNotes() const { return builtNotes_; }
+    // What the countdown shows and plays at its ticks (loaded with the song's set-up).
+    std::vector<std::string> countdownPictures() const;
+    std::vector<std::string> countdownSounds() const;
 
     // ---- Judging (PlayStateInput.cpp) ----
     struct Rating {

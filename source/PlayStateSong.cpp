@@ -93,6 +93,16 @@ void PlayState::startCountdown() {
         5);
 }
 
+std::vector<std::string> PlayState::countdownPictures() const {
+    const CountdownPictures pictures = picturesFor(curStage);
+    return {pictures.ready, pictures.set, pictures.go};
+}
+
+std::vector<std::string> PlayState::countdownSounds() const {
+    const std::string suffix = countdownSoundSuffix(haxe::StringTools::toLowerCase(SONG["song"].toString()));
+    return {"intro3" + suffix, "intro2" + suffix, "intro1" + suffix, "introGo" + suffix};
+}
+
 void PlayState::countdownTick(int tick) {
     dad->dance();
     gf->dance();
@@ -100,21 +110,22 @@ void PlayState::countdownTick(int tick) {
 
     const CountdownPictures pictures = picturesFor(curStage);
     const std::string suffix = countdownSoundSuffix(haxe::StringTools::toLowerCase(SONG["song"].toString()));
+    const std::vector<std::string> sounds = countdownSounds();
     switch (tick) {
         case 0:
-            FlxG::sound.play(Paths::sound("intro3" + suffix), 0.6);
+            FlxG::sound.play(Paths::sound(sounds[0]), 0.6);
             break;
         case 1:
             addCountdownPicture(pictures.ready, true, false);
-            FlxG::sound.play(Paths::sound("intro2" + suffix), 0.6);
+            FlxG::sound.play(Paths::sound(sounds[1]), 0.6);
             break;
         case 2:
             addCountdownPicture(pictures.set, false, false);
-            FlxG::sound.play(Paths::sound("intro1" + suffix), 0.6);
+            FlxG::sound.play(Paths::sound(sounds[2]), 0.6);
             break;
         case 3:
             addCountdownPicture(pictures.go, false, true);
-            FlxG::sound.play(Paths::sound("introGo" + suffix), 0.6);
+            FlxG::sound.play(Paths::sound(sounds[3]), 0.6);
             if (suffix.empty()) gf->playAnim("cheer", true);
             break;
         case 4:

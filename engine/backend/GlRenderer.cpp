@@ -473,6 +473,10 @@ std::int64_t GlRenderer::textureBytes() const {
     return s.context->pictureBytes + target + effect + sampled;
 }
 
+void GlRenderer::upload(TextureSource& source) {
+    if (source.hasTexturePixels()) uploaded(source);
+}
+
 std::size_t GlRenderer::uploadBufferBytes() const {
     return state_->uploadBuffer.capacity();
 }

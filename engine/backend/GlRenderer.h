@@ -26,6 +26,7 @@ public:
     void endFrame() override;
     FramePixels readFrame() override;
     int drawCalls() const override { return lastDrawCalls_; }
+    void upload(TextureSource& source) override;
     std::int64_t textureBytes() const override;
 
     // Copies the finished frame to the window's framebuffer (before the swap), scaled to its size.

@@ -44,6 +44,9 @@ public:
     virtual FramePixels readFrame() = 0;
     // Draw calls issued in the last frame.
     virtual int drawCalls() const = 0;
+    // Puts the source on the GPU now, as its first draw would (a screen's set-up uploads what it shows
+    // later, so no frame of it pays for that).
+    virtual void upload(TextureSource& source) = 0;
     // Bytes held by the textures alive on the GPU: every picture uploaded and the frame's own targets.
     virtual std::int64_t textureBytes() const = 0;
 };

@@ -1,6 +1,9 @@
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 
+#include "backend/Renderer.h"
+#include "backend/VideoDevice.h"
 #include "haxe/Log.h"
+#include "lime/app/Application.h"
 #include "openfl/utils/Assets.h"
 
 namespace flixel::system::frontEnds {
@@ -26,6 +29,11 @@ std::shared_ptr<graphics::FlxGraphic> BitmapFrontEnd::add(const std::string& ima
     graphic->decodesAgainWith([imageId] { return decodeImage(imageId); });
     graphics_[imageId] = graphic;
     return graphic;
+}
+
+void BitmapFrontEnd::upload(graphics::FlxGraphic& graphic) {
+    auto* app = lime::app::Application::current();
+    if (auto* renderer = app ? app->video().renderer() : nullptr) renderer->upload(graphic);
 }
 
 void BitmapFrontEnd::listenForAssetChanges() {

@@ -20,6 +20,8 @@ public:
     void addGraphic(const std::shared_ptr<graphics::FlxGraphic>& graphic);
     std::shared_ptr<graphics::FlxGraphic> get(const std::string& key) const;
     bool checkCache(const std::string& key) const { return graphics_.count(key) != 0; }
+    // Puts the graphic on the GPU now rather than at its first draw; nothing without a renderer.
+    void upload(graphics::FlxGraphic& graphic);
     // How many image files this cache has decoded (or tried to) since the run began.
     std::size_t decodeCount() const { return decodeCount_; }
     void remove(const std::string& key);
