@@ -11,6 +11,7 @@
 #include "ManifestResources.h"
 #include "dynamic/Dynamic.h"
 #include "flixel/FlxG.h"
+#include "flixel/sound/FlxSound.h"
 #include "flixel/util/FlxSave.h"
 #include "lime/utils/Assets.h"
 #include "openfl/text/Font.h"
@@ -50,6 +51,14 @@ protected:
     static void useGameFolderManifests() { ManifestResources::init(gameFolderConfig()); }
 
 private:
+    // The music outlives screens by design, and so would outlive the test: one test's preview would beat on
+    // in the next test run by the same process.
+    static void stopTheMusic() {
+        auto& music = flixel::FlxG::sound.music;
+        if (music) music->stop();
+        music = nullptr;
+    }
+
     static std::string typeOf(const std::string& file) {
         if (file.ends_with(".png")) return "IMAGE";
         if (file.ends_with(".ogg")) return file.starts_with("music/") ? "MUSIC" : "SOUND";
@@ -57,6 +66,7 @@ private:
     }
 
     static void resetAll() {
+        stopTheMusic();
         lime::utils::Assets::reset();
         openfl::utils::Assets::cache.clear();
         openfl::text::Font::reset();
