@@ -128,7 +128,12 @@ public:
         if (pipe_ != INVALID_HANDLE_VALUE) CloseHandle(pipe_);
     }
     bool listening() const { return pipe_ != INVALID_HANDLE_VALUE; }
-    bool accept() { return ConnectNamedPipe(pipe_, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED; }
+    // A client came: it is still there, or it already hung up (ERROR_NO_DATA) before this was called.
+    bool accept() {
+        if (ConnectNamedPipe(pipe_, nullptr)) return true;
+        const DWORD why = GetLastError();
+        return why == ERROR_PIPE_CONNECTED || why == ERROR_NO_DATA;
+    }
 
     // The next frame, or nothing when the client hung up first.
     std::optional<presence::Frame> readFrame() {
@@ -200,7 +205,7 @@ TEST(WindowsPresence, APipeServedByAnotherUserIsRefused) {
     PipePeer peer(folder + L"\\discord-ipc-0");
     ASSERT_TRUE(peer.listening());
     PresenceRun run(folder, "S-1-5-21-1-2-3-1001");
-    ASSERT_TRUE(peer.accept());
+    ASSERT_TRUE(peer.accept()) << GetLastError();
     EXPECT_FALSE(peer.readFrame()) << "no handshake goes to a stranger";
     run.client->runCallbacks();
     EXPECT_FALSE(run.ready);
