@@ -5,17 +5,23 @@
 // end in the second pass at most 5 % above its end in the first; in song play RSS at most 1.3 x (textures
 // + audio) + 50 MB) and exits 1 when one fails.
 //
-//   bench_soak [--songs N] [--passes P]     (N first songs of the list, P passes; all 20 and 2 by default)
+//   bench_soak [--songs N] [--passes P] [--mappings]
+//     N first songs of the list, P passes (all 20 and 2 by default); --mappings adds the RSS of the
+//     largest mappings (the heap, anonymous memory, each library) at each song's end.
 #include <SDL2/SDL_keycode.h>
 #include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +59,7 @@ struct Memory {
     double audioDecodedMb = 0;
     double heapInUseMb = 0;  // malloc's own figures: what is allocated, and what it holds freed
     double heapFreeMb = 0;
+    double driverCodeMb = 0;
     double boundMb() const { return kBoundFactor * (textureMb + audioEncodedMb + audioDecodedMb) + kBoundSlackMb; }
 };
 
@@ -63,6 +70,50 @@ double rssMb() {
         std::fclose(statm);
     }
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMb;
+}
+
+// What each mapping (a file, the heap, anonymous memory) keeps resident, MB (from /proc/self/smaps).
+std::map<std::string, double> residentByMapping() {
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, double> rss;
+    std::string line, name = "?";
+    while (std::getline(smaps, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16) {
+            std::istringstream fields(line);
+            std::string range, perms, offset, device, inode;
+            fields >> range >> perms >> offset >> device >> inode;
+            name.clear();
+            std::getline(fields >> std::ws, name);
+            if (name.empty()) name = "[anonymous]";
+        } else if (line.rfind("Rss:", 0) == 0) {
+            rss[name] += std::atof(line.c_str() + 4) / 1024;
+        }
+    }
+    return rss;
+}
+
+// The GL driver's own code resident: the software rasteriser and the compiler it generates its
+// shaders with (llvmpipe); none of it is the game's.
+double driverCodeMb() {
+    double total = 0;
+    for (const auto& [mapped, mb] : residentByMapping())
+        if (mapped.find("libLLVM") != std::string::npos || mapped.find("_dri.so") != std::string::npos ||
+            mapped.find("libgallium") != std::string::npos)
+            total += mb;
+    return total;
+}
+
+// RSS by what is mapped (a library's file, the heap, anonymous memory), largest first.
+void printMappings() {
+    std::string line;
+    std::ifstream status("/proc/self/status");
+    while (std::getline(status, line))
+        if (line.rfind("Rss", 0) == 0 || line.rfind("VmRSS", 0) == 0) std::printf("      %s\n", line.c_str());
+    std::vector<std::pair<double, std::string>> largest;
+    for (const auto& [mapped, mb] : residentByMapping()) largest.emplace_back(mb, mapped);
+    std::sort(largest.rbegin(), largest.rend());
+    for (std::size_t i = 0; i < largest.size() && i < 10; ++i)
+        std::printf("      %7.1f MB  %s\n", largest[i].first, largest[i].second.c_str());
 }
 
 class Soak {
@@ -80,6 +131,7 @@ public:
         const struct mallinfo2 heap = mallinfo2();
         now.heapInUseMb = static_cast<double>(heap.uordblks + heap.hblkhd) / kMb;
         now.heapFreeMb = static_cast<double>(heap.fordblks) / kMb;
+        now.driverCodeMb = driverCodeMb();
         return now;
     }
 
@@ -136,6 +188,7 @@ public:
         player.play([&] { return play->endingSong; }, 60000, kLongestPlayFrameMs);
         if (!play->endingSong) return false;
         atEnd = memory();
+        if (mappings) printMappings();
         // The song ends with the last press: any key still held is let go.
         for (const int key : playtest::ScriptedPlayer::kKeys) host_.keyUp(key);
         missed += static_cast<int>(play->songNotesMissed);
@@ -153,6 +206,7 @@ public:
 
     Memory titleMemory;
     int missed = 0;
+    bool mappings = false;
 
 private:
     headless::HeadlessHost& host_;
@@ -160,9 +214,9 @@ private:
 
 void printRow(int pass, const std::string& name, const Memory& m) {
     std::printf("  pass %d  %-18s RSS %6.1f MB  textures %6.1f MB  audio %4.1f MB encoded + %4.1f MB decoded"
-                "  bound %6.1f MB%s  (heap in use %6.1f MB, freed but held %5.1f MB)\n",
+                "  bound %6.1f MB%s  (GL driver's code %4.1f MB, heap in use %6.1f MB)\n",
                 pass, name.c_str(), m.rssMb, m.textureMb, m.audioEncodedMb, m.audioDecodedMb, m.boundMb(),
-                m.rssMb <= m.boundMb() ? "" : " OVER", m.heapInUseMb, m.heapFreeMb);
+                m.rssMb <= m.boundMb() ? "" : " OVER", m.driverCodeMb, m.heapInUseMb);
 }
 
 void printCommandLine(int argc, char** argv) {
@@ -175,10 +229,12 @@ void printCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     int songs = 0, passes = 2;
+    bool mappings = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--songs") == 0) songs = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--passes") == 0) passes = std::max(1, std::atoi(argv[i + 1]));
     }
+    for (int i = 1; i < argc; ++i) mappings = mappings || std::strcmp(argv[i], "--mappings") == 0;
     printCommandLine(argc, argv);
     // The game runs from its folder: the mods folder is found there.
     std::filesystem::current_path(CORVANTA_GAME_DIR);
@@ -195,6 +251,7 @@ int main(int argc, char** argv) {
     ApplicationMain::start(*host.app().stage());
 
     Soak soak(host);
+    soak.mappings = mappings;
     if (!soak.throughTheTitle()) {
         std::fprintf(stderr, "soak: the main menu never came\n");
         return 2;
@@ -222,11 +279,12 @@ int main(int argc, char** argv) {
     }
 
     bool boundMet = true;
-    double worstOverBound = -1e9;
+    double worstOverBound = -1e9, worstOverWithoutDriver = -1e9;
     for (const auto& pass : ends)
         for (const Memory& m : pass) {
             boundMet = boundMet && m.rssMb <= m.boundMb();
             worstOverBound = std::max(worstOverBound, m.rssMb - m.boundMb());
+            worstOverWithoutDriver = std::max(worstOverWithoutDriver, m.rssMb - m.driverCodeMb - m.boundMb());
         }
     bool growthMet = true;
     double worstGrowth = 0;
@@ -246,5 +304,7 @@ int main(int argc, char** argv) {
     std::printf("  target: in song play RSS <= %.1f x (textures + audio) + %.0f MB: %s (RSS minus the bound: "
                 "worst %+.1f MB)\n",
                 kBoundFactor, kBoundSlackMb, boundMet ? "met" : "NOT met", worstOverBound);
+    std::printf("  (RSS less the GL driver's resident code, against the same bound: worst %+.1f MB)\n",
+                worstOverWithoutDriver);
     return growthMet && boundMet ? 0 : 1;
 }

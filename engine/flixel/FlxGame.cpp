@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "backend/Memory.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxState.h"
 #include "flixel/FlxSubState.h"
@@ -258,6 +259,7 @@ void FlxGame::switchNow() {
     state_->create();
     // After the new screen has taken what it shows, so a picture both screens use is not decoded again.
     FlxG::bitmap.dropUnused();
+    freedSinceSwitch_ = true;
 }
 
 void FlxGame::buildDrawLists() {
@@ -294,6 +296,10 @@ void FlxGame::render(openfl::display::RenderContext& context) {
                                   static_cast<float>(FlxG::height));
     context.renderer->drawWindow(windowOverlay_);
     DisplayObjectContainer::render(context);
+    // The old screen's pictures are gone and the new one's decoded copies went with their first upload:
+    // what the allocator keeps of them goes back to the system.
+    if (freedSinceSwitch_) backend::returnFreedMemory();
+    freedSinceSwitch_ = false;
 }
 
 }  // namespace flixel

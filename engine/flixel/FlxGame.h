@@ -97,6 +97,7 @@ private:
     double lastTime_ = 0;
     double accumulator_ = 0;
     bool started_ = false;
+    bool freedSinceSwitch_ = false;  // a switch let pictures go; the next drawn frame lets their pages go
     bool windowFocused_ = true;  // a window that never had a focus event counts as focused
     bool lostFocus_ = false;     // standing still for it
     double lastUpdateMs_ = 0;

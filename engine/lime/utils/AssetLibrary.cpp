@@ -83,7 +83,14 @@ std::optional<std::vector<std::uint8_t>> AssetLibrary::getBytes(std::string_view
     if (!path) return std::nullopt;
     std::ifstream in(*path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Sized from the file first, so a large picture is read into one block, not a chain of grown copies.
+    std::vector<std::uint8_t> bytes;
+    in.seekg(0, std::ios::end);
+    if (const std::streamoff size = in.tellg(); size > 0) bytes.reserve(static_cast<std::size_t>(size));
+    in.seekg(0, std::ios::beg);
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        bytes.insert(bytes.end(), chunk, chunk + in.gcount());
     if (in.bad()) return std::nullopt;
     return bytes;
 }
