@@ -1,6 +1,7 @@
 // The process as the OS starts it: its standard streams, its desktop, and the libraries it keeps loaded.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 namespace backend {
@@ -11,6 +12,9 @@ void prepareProcess();
 // Writes all of `text` to standard output or standard error; false when the stream refuses it.
 bool writeStandardOutput(std::string_view text);
 bool writeStandardError(std::string_view text);
+
+// The folder the program's own file is in; empty when the OS will not say.
+std::filesystem::path programFolder();
 
 // Whether a desktop session the process could open windows on is there at all.
 bool desktopSessionPresent();

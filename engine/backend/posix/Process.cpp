@@ -27,6 +27,12 @@ bool writeStandardError(std::string_view text) {
     return writeAll(STDERR_FILENO, text);
 }
 
+std::filesystem::path programFolder() {
+    std::error_code failed;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
+    return failed ? std::filesystem::path() : program.parent_path();
+}
+
 bool desktopSessionPresent() {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* value = std::getenv(variable); value && *value) return true;

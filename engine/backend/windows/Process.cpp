@@ -73,6 +73,20 @@ bool writeStandardError(std::string_view text) {
     return writeTo(STD_ERROR_HANDLE, text);
 }
 
+std::filesystem::path programFolder() {
+    // A path longer than the buffer comes back cut short: the buffer grows until it fits.
+    std::wstring program(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
+        if (length == 0) return {};
+        if (length < program.size()) {
+            program.resize(length);
+            return std::filesystem::path(program).parent_path();
+        }
+        program.resize(program.size() * 2);
+    }
+}
+
 bool desktopSessionPresent() {
     return true;
 }

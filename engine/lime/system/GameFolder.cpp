@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "backend/Process.h"
 #include "haxe/Exception.h"
 #include "haxe/Log.h"
 
@@ -21,12 +22,6 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
     return fs::equivalent(a, b, ignored);
 }
 
-fs::path programFolder() {
-    std::error_code failed;
-    const fs::path program = fs::read_symlink("/proc/self/exe", failed);
-    return failed ? fs::path() : program.parent_path();
-}
-
 }  // namespace
 
 fs::path GameFolder::find(const fs::path& working, const fs::path& programFolder) {
@@ -41,7 +36,7 @@ fs::path GameFolder::find(const fs::path& working, const fs::path& programFolder
 void GameFolder::enter() {
     std::error_code ignored;
     const fs::path working = fs::current_path(ignored);
-    const fs::path folder = find(working, programFolder());
+    const fs::path folder = find(working, backend::programFolder());
     if (folder == working) return;
     std::error_code failed;
     fs::current_path(folder, failed);

@@ -16,6 +16,7 @@
 #include "backend/Files.h"
 #include "backend/LaunchProtocol.h"
 #include "backend/LocalSocket.h"
+#include "backend/Process.h"
 #include "backend/TrustStore.h"
 #include "presence/Frame.h"
 #include "presence/PresenceClient.h"
@@ -48,6 +49,13 @@ TEST(WindowsProcess, TheGpuPreferenceExportsReadOneThroughGetProcAddress) {
         ASSERT_NE(value, nullptr) << name << " is not exported";
         EXPECT_EQ(*value, 1u) << name;
     }
+}
+
+// Started from another folder (a shortcut, a shell elsewhere), the game finds its files beside itself.
+TEST(WindowsProcess, TheProgramFolderIsTheFolderOfTheRunningExecutable) {
+    std::error_code failed;
+    EXPECT_TRUE(fs::equivalent(backend::programFolder(), CORVANTA_BINARY_DIR, failed))
+        << backend::programFolder().string();
 }
 
 // A slot file holding "old", opened by another program (as a reader that shares only reading would).
