@@ -8,6 +8,7 @@
 #include "backend/audio/PcmBuffer.h"
 #include "backend/audio/VorbisDecoder.h"
 #include "openfl/media/Sound.h"
+#include "openfl/utils/AssetCache.h"
 #include "support/OggFixtures.h"
 
 using backend::audio::VorbisDecoder;
@@ -272,4 +273,20 @@ TEST(VorbisDecoder, AShortSoundIsDecodedOnceAndKept) {
     const std::weak_ptr<const backend::audio::PcmBuffer> first = sound->decoded();
     ASSERT_FALSE(first.expired()) << "the sound keeps what it decoded";
     EXPECT_EQ(sound->decoded(), first.lock());
+}
+
+// The cache's figures: every cached sound's encoded bytes, and the samples of those kept decoded.
+TEST(VorbisDecoder, TheSoundCacheCountsEncodedBytesAndTheSamplesKeptDecoded) {
+    const std::vector<float> samples(4800, 0.25f);
+    const auto a = openfl::media::Sound::fromBytes(testsupport::encodeVorbis(samples, 1, 48000, 1));
+    const auto b = openfl::media::Sound::fromBytes(testsupport::encodeVorbis(samples, 1, 48000, 2));
+    ASSERT_TRUE(a && b);
+    openfl::utils::AssetCache cache;
+    cache.setSound("a", a);
+    cache.setSound("b", b);
+    EXPECT_EQ(cache.soundBytes().encoded, a->byteSize() + b->byteSize());
+    EXPECT_EQ(cache.soundBytes().decoded, 0u) << "nothing decoded yet";
+    const auto pcm = a->decoded();
+    EXPECT_EQ(cache.soundBytes().decoded, pcm->samples.size() * sizeof(float));
+    EXPECT_EQ(pcm->samples.size(), 4800u * 2) << "decoded as stereo";
 }
