@@ -24,7 +24,7 @@ std::string readFile(const std::filesystem::path& file) {
 std::vector<std::string> filesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename());
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -35,7 +35,7 @@ protected:
     std::filesystem::path slotFolder;
 
     void SetUp() override {
-        setenv(FlxSave::kRootVariable, root.path().c_str(), 1);
+        setenv(FlxSave::kRootVariable, root.path().string().c_str(), 1);
         FlxSave::setApplicationNames("brevik", "Corvanta");
         FlxSave::forgetAllSlots();
         slotFolder = root.path() / "brevik" / "Corvanta" / "velloquin42";

@@ -106,6 +106,7 @@ Dynamic loadRecord(const fs::path& file) {
             TRACE("save file " + file.string() + ": " + haxe::Log::sanitize(error.what()));
         }
     }
+    in.close();  // Windows moves no file this process still holds open
     keepAside(file);
     return Dynamic::record();
 }
