@@ -68,6 +68,11 @@ std::string countdownSoundSuffix(const std::string& lowerSong) {
     return "";
 }
 
+// Tick by tick: three, two, one, go.
+std::vector<std::string> countdownSoundKeys(const std::string& suffix) {
+    return {"intro3" + suffix, "intro2" + suffix, "intro1" + suffix, "introGo" + suffix};
+}
+
 std::shared_ptr<flixel::sound::FlxSound> music() {
     return FlxG::sound.music;
 }
@@ -99,8 +104,7 @@ std::vector<std::string> PlayState::countdownPictures() const {
 }
 
 std::vector<std::string> PlayState::countdownSounds() const {
-    const std::string suffix = countdownSoundSuffix(haxe::StringTools::toLowerCase(SONG["song"].toString()));
-    return {"intro3" + suffix, "intro2" + suffix, "intro1" + suffix, "introGo" + suffix};
+    return countdownSoundKeys(countdownSoundSuffix(haxe::StringTools::toLowerCase(SONG["song"].toString())));
 }
 
 void PlayState::countdownTick(int tick) {
@@ -110,7 +114,7 @@ void PlayState::countdownTick(int tick) {
 
     const CountdownPictures pictures = picturesFor(curStage);
     const std::string suffix = countdownSoundSuffix(haxe::StringTools::toLowerCase(SONG["song"].toString()));
-    const std::vector<std::string> sounds = countdownSounds();
+    const std::vector<std::string> sounds = countdownSoundKeys(suffix);
     switch (tick) {
         case 0:
             FlxG::sound.play(Paths::sound(sounds[0]), 0.6);
