@@ -57,8 +57,7 @@ struct Memory {
     double textureMb = 0;
     double audioEncodedMb = 0;
     double audioDecodedMb = 0;
-    double heapInUseMb = 0;  // malloc's own figures: what is allocated, and what it holds freed
-    double heapFreeMb = 0;
+    double heapInUseMb = 0;  // what malloc has handed out
     double driverCodeMb = 0;
     double boundMb() const { return kBoundFactor * (textureMb + audioEncodedMb + audioDecodedMb) + kBoundSlackMb; }
 };
@@ -130,7 +129,6 @@ public:
         now.audioDecodedMb = static_cast<double>(sounds.decoded) / kMb;
         const struct mallinfo2 heap = mallinfo2();
         now.heapInUseMb = static_cast<double>(heap.uordblks + heap.hblkhd) / kMb;
-        now.heapFreeMb = static_cast<double>(heap.fordblks) / kMb;
         now.driverCodeMb = driverCodeMb();
         return now;
     }
@@ -278,22 +276,20 @@ int main(int argc, char** argv) {
         }
     }
 
-    bool boundMet = true;
     double worstOverBound = -1e9, worstOverWithoutDriver = -1e9;
     for (const auto& pass : ends)
         for (const Memory& m : pass) {
-            boundMet = boundMet && m.rssMb <= m.boundMb();
             worstOverBound = std::max(worstOverBound, m.rssMb - m.boundMb());
             worstOverWithoutDriver = std::max(worstOverWithoutDriver, m.rssMb - m.driverCodeMb - m.boundMb());
         }
-    bool growthMet = true;
     double worstGrowth = 0;
     for (std::size_t pass = 1; pass < ends.size(); ++pass)
         for (std::size_t row = 0; row < ends[pass].size(); ++row) {
             const double growth = ends[pass][row].rssMb / ends[0][row].rssMb - 1;
             worstGrowth = std::max(worstGrowth, growth);
-            growthMet = growthMet && growth <= kGrowthAllowed;
         }
+    const bool boundMet = worstOverBound <= 0;
+    const bool growthMet = worstGrowth <= kGrowthAllowed;
     const double lastOfFirst = ends[0].back().rssMb;
     std::printf("  notes missed over the run: %d\n", soak.missed);
     if (passes > 1)
